@@ -1,0 +1,274 @@
+#include "ST/ST_GAME.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <pugixml.hpp>
+
+#include "ST/AtomicFile.h"
+#include "ST/UserFolders.h"
+
+namespace ZOT {
+
+std::recursive_mutex cs;
+ST_GAME* ZGAMENAME = nullptr;
+
+ST_GAME* GetGame() {
+    if (!ZGAMENAME) ZGAMENAME = new ST_GAME();
+    return ZGAMENAME;
+}
+
+void ZWndProc(const platform::Message& m) { GetGame()->WndProc(m); }
+
+ST_GAME::ST_GAME() : maxResolution(platform::GetPlatform().GetDesktopSize()) {}
+
+ST_GAME::~ST_GAME() {
+    if (loader.joinable()) loader.join();
+}
+
+void ST_GAME::SetGameName(const char* name) {
+    std::strncpy(GameName, name, sizeof(GameName) - 1);
+    GameName[sizeof(GameName) - 1] = 0;
+}
+
+const char* ST_GAME::GetProfileDirg() {
+    profileDir = DocumentsFolder() + "/" + m_company_name + "/";
+    return profileDir.c_str();
+}
+
+const char* ST_GAME::GetGameProfileDirg() {
+    gameProfileDir = DocumentsFolder() + "/" + m_company_name + "/" + m_product_name + "/";
+    return gameProfileDir.c_str();
+}
+
+int ST_GAME::Init(const char* company, const char* product) {
+    m_company_name = company;
+    m_product_name = product;
+    if (!getcwd(TmpCh, sizeof(TmpCh))) TmpCh[0] = 0;
+    std::printf("Execution dir is %s\n", TmpCh);
+    if (!std::filesystem::is_directory(GetGameProfileDirg())) CreateDefaultConfig();
+    LoadGameConfig();
+    MiddleScreen = ZST::iPOINT(window._logicalWidth / 2, window._logicalHeight / 2);
+    MS = &MiddleScreen;
+    if (Ini) {
+        Inloading = 2;
+        loadingScreenShow = 1;
+        loader = std::thread(Ini);
+    }
+    return 0;
+}
+
+void ST_GAME::CreateDefaultConfig() {
+    std::vector<ZST::iPOINT> modes;
+    zot.fGetAvailableResolution(modes);
+    std::printf("support resolutions\n");
+    support1024x768 = std::find(modes.begin(), modes.end(), ZST::iPOINT(1024, 768)) != modes.end();
+    const ZST::iPOINT res = support1024x768 ? ZST::iPOINT(1024, 768) : maxResolution;
+    CreateConfig(res.x, res.y, true, false);
+}
+
+void ST_GAME::CreateConfig(int width, int height, bool fullScreen, bool log) {
+    widthConf = width;
+    heightConf = height;
+    fsConf = fullScreen;
+    multyWidthHeight = width * height;
+
+    pugi::xml_document doc;
+    pugi::xml_node main = doc.append_child("Config").append_child("Main");
+    main.append_attribute("resX") = width;
+    main.append_attribute("resY") = height;
+    main.append_attribute("support1024") = support1024x768;
+    main.append_attribute("FullScreen") = fullScreen;
+    main.append_attribute("Log") = log;
+
+    // The documents folder itself may not exist yet on a fresh account.
+    std::error_code ec;
+    std::filesystem::create_directories(GetProfileDirg(), ec);
+    std::filesystem::create_directories(GetGameProfileDirg(), ec);
+    SaveXmlAtomically(doc, std::string(GetGameProfileDirg()) + "game.xml", "",
+                      pugi::format_raw | pugi::format_write_bom);
+    std::printf("Config created\n");
+}
+
+void ST_GAME::LoadGameConfig() {
+    const std::string path = std::string(GetGameProfileDirg()) + "game.xml";
+    std::printf(" LOAD GAME CONF: %s\n", path.c_str());
+    pugi::xml_document doc;
+    doc.load_file(path.c_str());
+    const pugi::xml_node main = doc.first_child().first_child();
+    widthConf = main.attribute("resX").as_int();
+    heightConf = main.attribute("resY").as_int();
+    if (widthConf > maxResolution.x || heightConf > maxResolution.y) {
+        widthConf = maxResolution.x;
+        heightConf = maxResolution.y;
+    }
+    support1024x768 = main.attribute("support1024").as_bool();
+    multyWidthHeight = widthConf * heightConf;
+    fsConf = main.attribute("FullScreen").as_bool();
+
+    window.fInit(GameName, ZWndProc);
+    zot.SetQuality(0);
+    if (zot.Init(window.fGetWindow()) != 0) {
+        platform::GetPlatform().ShowMessageBox("Error", "Error Init Render");
+        // A failed start is a failure to the shell as well.
+        std::exit(1);
+    }
+    if (fsConf)
+        ChangeResolution(maxResolution.x, maxResolution.y, true);
+    else
+        ChangeResolution(widthConf, heightConf, false);
+    std::printf("Config loaded\n");
+}
+
+void ST_GAME::ChangeResolution(int w, int h, bool fs) {
+    std::printf("System reset %d %d\n", w, h);
+    MiddleScreen = ZST::iPOINT(w / 2, h / 2);
+    if (fs) {
+        zot.ChangeVideoMode(maxResolution.x, maxResolution.y, true);
+        window.fResizeWindow(maxResolution.x, maxResolution.y, true, false);
+    } else {
+        zot.ChangeVideoMode(w, h, false);
+        window.fResizeWindow(w, h, false, true);
+    }
+    zot.SetAdaptScreen(w, h);
+    std::printf("change middle screen OK\n");
+    FullScreen = fs;
+    std::printf("System reset complete\n");
+}
+
+void ST_GAME::SetLoadingScreen(ZST::ST* screen) {
+    LoadingScreen = screen;
+    zot.SetBlendMode(ZENUM::BLEND_NORMAL);
+}
+
+void ST_GAME::SetState(ZENUM::GAMESTATE st) {
+    if (st == ZENUM::PAUSE) {
+        if (Prefences.bPaused) state = ZENUM::PAUSE;
+        if (OnKillFocus) OnKillFocus();
+    } else if (st == ZENUM::PLAYING) {
+        state = ZENUM::PLAYING;
+        if (OnSetFocus) OnSetFocus();
+    }
+}
+
+ZENUM::MSG ST_GAME::Run() {
+    std::printf("RUN!\n");
+    iRun = 1;
+    while (iRun != 0) Iterate();
+    // The loading thread builds objects the process still owns; let it finish
+    // before the process tears anything down.
+    if (loader.joinable()) loader.join();
+    return ZENUM::COOL;
+}
+
+void ST_GAME::Iterate() {
+    bool drew = false;
+    if (state == ZENUM::PLAYING) {
+        if (Inloading > 0) {
+            Loading(1);
+        } else {
+            Update();
+            Render();
+            drew = frameDrawn;
+        }
+    }
+    platform::Platform& p = platform::GetPlatform();
+    platform::Message m;
+    while (p.PollMessage(m)) window.Dispatch(m);
+    if (iRun == 0) return;
+    // Waiting instead of spinning: a paused game sleeps until something happens,
+    // and an iteration without a frame gives the processor (and the loading
+    // thread) a millisecond.
+    if (state == ZENUM::PAUSE)
+        p.WaitForMessage(100);
+    else if (!drew)
+        p.Delay(1);
+}
+
+int ST_GAME::Update() {
+    jtime.Update();
+    if (Upd) Upd();
+    INPUTNAME.Update(0);
+    return 0;
+}
+
+void ST_GAME::Render() {
+    frameDrawn = false;
+    dps += GetDt() * FPS;
+    fr += GetDt();
+    if (dps < 1) return;
+    jtime.deltaTime = fr;
+    dps -= 1;
+    fr = 0;
+    const int r = zot.BeginFrame();
+    if (r == 2 && OnReset) OnReset();
+    if (r == -1) return;
+    if (Rnd) Rnd();
+    zot.EndFrame();
+    zot.BeginPostFrame();
+    if (PostRnd) PostRnd();
+    zot.EndPostFrame();
+    frameDrawn = true;
+}
+
+void ST_GAME::Loading(int) {
+    std::lock_guard<std::recursive_mutex> lock(cs);
+    if (!LoadingScreen) return;
+    LoadingScreen->Update(0, 0);
+    zot.BeginFrame();
+    zot.EndFrame();
+    if (zot.BeginPostFrame() == 0) {
+        LoadingScreen->Render(0);
+        zot.EndPostFrame();
+    }
+}
+
+void ST_GAME::MapMouse(int bx, int by, int& x, int& y) const {
+    const float cx = static_cast<float>(bx - zot.shiftWidth);
+    const float cy = static_cast<float>(by - zot.shiftHeight);
+    x = zot.widthNew > 0 ? static_cast<int>(cx - (cx / zot.widthNew) * (zot.widthNew - zot.adaptWidth))
+                         : static_cast<int>(cx);
+    y = zot.heightNew > 0 ? static_cast<int>(cy - (cy / zot.heightNew) * (zot.heightNew - zot.adaptHeight))
+                          : static_cast<int>(cy);
+}
+
+void ST_GAME::WndProc(const platform::Message& m) {
+    using platform::MsgType;
+    switch (m.type) {
+        case MsgType::Activate:
+            if (m.active == 0) {
+                SetState(ZENUM::PAUSE);
+                if (window.fGetWindow()) window.fGetWindow()->MinimizeWindow();
+            } else {
+                SetState(ZENUM::PLAYING);
+            }
+            break;
+        case MsgType::KillFocus: SetState(ZENUM::PAUSE); break;
+        case MsgType::SetFocus: SetState(ZENUM::PLAYING); break;
+        case MsgType::Close: Exit(); break;
+        case MsgType::MouseMove: {
+            int x = 0, y = 0;
+            MapMouse(m.x, m.y, x, y);
+            INPUTNAME.EventMouseMove(x, y);
+            break;
+        }
+        case MsgType::LButtonDown: INPUTNAME.EventMouseLkm(true); break;
+        case MsgType::LButtonUp: INPUTNAME.EventMouseLkm(false); break;
+        case MsgType::LButtonDblClk: INPUTNAME.EventMouseDblClick(); break;
+        case MsgType::RButtonDown: INPUTNAME.EventMouseRkm(true); break;
+        case MsgType::RButtonUp: INPUTNAME.EventMouseRkm(false); break;
+        case MsgType::MButtonDown: INPUTNAME.EventMouseMkm(true); break;
+        case MsgType::MButtonUp: INPUTNAME.EventMouseMkm(false); break;
+        case MsgType::KeyDown:
+            INPUTNAME.SetTypedText(m.text.data(), static_cast<int>(m.text.size()));
+            INPUTNAME.EventKeyDown(m.vk);
+            break;
+        case MsgType::KeyUp: INPUTNAME.EventKeyUp(m.vk); break;
+    }
+}
+
+}  // namespace ZOT

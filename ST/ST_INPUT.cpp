@@ -1,0 +1,118 @@
+#include "ST/ST_INPUT.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+namespace ZOT {
+
+namespace {
+constexpr int kShift = 0x10;
+
+// Keys that edit or move rather than type; they never report typed text.
+bool IsEditingKey(int code) {
+    return code == 0x08 || code == 0x0D || code == 0x11 || (code >= 0x23 && code <= 0x28) || code == 0x2D ||
+           code == 0x2E || code == 0x6B;
+}
+}  // namespace
+
+void ST_INPUT::EventMouseMove(int x, int y) {
+    mouse.lpos = mouse.pos;
+    mouse.pos = ZST::iPOINT(x, y);
+    mouse.inframe = true;
+    mouse.offset = ZST::iPOINT(mouse.pos.x - mouse.lpos.x, mouse.pos.y - mouse.lpos.y);
+}
+
+void ST_INPUT::Button(int& counter, bool down) {
+    if (down)
+        counter += 1;
+    else if (counter > 0)
+        counter = -1;
+    mouse.inframe = true;
+}
+
+void ST_INPUT::EventKeyDown(int code) {
+    code &= 0xFF;
+    std::printf("%d\n", code);
+    if (code == kShift) {
+        // The latch makes auto-repeated Shift presses count up like a held key.
+        if (keys.k[kShiftLatch] == 1) {
+            keys.k[kShift] += 1;
+        } else {
+            keys.k[kShiftLatch] = 1;
+            keys.k[kShift] = 1;
+        }
+        return;
+    }
+    keys.k[code] += 1;
+    keys.lastkey = code;
+    keys.lastchar = static_cast<char>(code);
+    // The whole first UTF-16 unit is looked at, so a character whose low byte is
+    // zero still counts as typed text.
+    if (!IsEditingKey(code)) keys.event = lastSumbol[0] != 0 || lastSumbol[1] != 0;
+}
+
+void ST_INPUT::EventKeyUp(int code) {
+    code &= 0xFF;
+    if (code == kShift) {
+        keys.k[kShiftLatch] = 0;
+        std::printf("shift unlock\n");
+    }
+    if (keys.k[code] != 0) keys.k[code] = 0xFF;
+}
+
+void ST_INPUT::GetMousePos(float* x, float* y) const {
+    *x = static_cast<float>(mouse.pos.x);
+    *y = static_cast<float>(mouse.pos.y);
+}
+
+void ST_INPUT::GetMousePos(int* x, int* y) const {
+    *x = mouse.pos.x;
+    *y = mouse.pos.y;
+}
+
+void ST_INPUT::GetMouseOffset(int* x, int* y) const {
+    *x = mouse.offset.x;
+    *y = mouse.offset.y;
+}
+
+int ST_INPUT::IsMouseNear(float x, float y, float r) const {
+    if (mouse.lock) return 0;
+    const float dx = static_cast<float>(mouse.pos.x) - x;
+    const float dy = static_cast<float>(mouse.pos.y) - y;
+    return r > std::sqrt(dx * dx + dy * dy) ? 1 : 0;
+}
+
+int ST_INPUT::IsMouseInFrame(int x, int y, int w, int h) const {
+    return (x < mouse.pos.x && mouse.pos.x < x + w && y < mouse.pos.y && mouse.pos.y < y + h) ? 1 : 0;
+}
+
+void ST_INPUT::SetTypedText(const char16_t* units, int count) {
+    // Only as far as the layout wrote: the rest of the buffer keeps older text.
+    if (count < 0) count = 0;
+    if (count > 15) count = 15;
+    if (count > 0) std::memcpy(lastSumbol, units, static_cast<std::size_t>(count) * 2);
+    if (count < 15) std::memset(lastSumbol + count * 2, 0, 2);
+}
+
+int ST_INPUT::Update(int) {
+    mouse.lock = false;
+    for (int* counter : {&mouse.lkm, &mouse.mkm, &mouse.rkm}) {
+        if (*counter > 127) *counter = 2;
+        if (*counter != 0) *counter += 1;
+    }
+    for (int code = 0; code < 256; ++code) {
+        if (code == kShiftLatch || keys.k[code] == 0) continue;
+        keys.k[code] = static_cast<BYTE>(keys.k[code] + 1);
+        if (keys.k[code] >= 128) keys.k[code] = 2;
+    }
+    keys.lastkey = 0;
+    keys.lastchar = 0;
+    keys.event = false;
+    mouse.dblClick = false;
+    mouse.offset = ZST::iPOINT(0, 0);
+    return 1;
+}
+
+}  // namespace ZOT

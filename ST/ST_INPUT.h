@@ -1,0 +1,71 @@
+// Mouse and keyboard counters. The window procedure feeds events; the engine ages
+// the counters once per logic step, after the game's update, so a press is seen as
+// "just pressed" by exactly one update.
+#pragma once
+
+#include "ST/STDATA.h"
+
+namespace ZOT {
+
+class ST_INPUT {
+public:
+    struct INP_MOUSE {
+        ZST::iPOINT pos{0, 0};
+        ZST::iPOINT lpos{0, 0};
+        ZST::iPOINT offset{0, 0};
+        int lkm = 0, rkm = 0, mkm = 0;
+        bool lock = false;
+        bool exist = false;
+        bool inframe = false;
+        bool dblClick = false;
+    };
+
+    struct INP_KEYBOARD {
+        BYTE k[256] = {};
+        int lastkey = 0;
+        char lastchar = 0;
+        bool event = false;
+    };
+
+    static constexpr int kShiftLatch = 0x14;
+
+    // Events.
+    void EventMouseMove(int x, int y);
+    void EventMouseLkm(bool down) { Button(mouse.lkm, down); }
+    void EventMouseRkm(bool down) { Button(mouse.rkm, down); }
+    void EventMouseMkm(bool down) { Button(mouse.mkm, down); }
+    void EventMouseDblClick() { mouse.dblClick = true; }
+    void EventKeyDown(int code);
+    void EventKeyUp(int code);
+
+    // Queries.
+    int Lkm() const { return mouse.lkm; }
+    int Rkm() const { return mouse.rkm; }
+    char Key(int code) const { return static_cast<char>(keys.k[code & 0xFF]); }
+    BYTE* GetKeysMap() { return keys.k; }
+    void GetMousePos(float* x, float* y) const;
+    void GetMousePos(int* x, int* y) const;
+    int GetMouseX() const { return mouse.pos.x; }
+    int GetMouseY() const { return mouse.pos.y; }
+    void GetMouseOffset(int* x, int* y) const;
+    int IsMouseNear(float x, float y, float r) const;
+    int IsMouseInFrame(int x, int y, int w, int h) const;
+    char GetLastChar() const { return keys.event ? keys.lastchar : 0; }
+    bool Event() const { return keys.event; }
+    void DropMouse() { mouse.lkm = mouse.rkm = mouse.mkm = 0; }
+    void UnLock() { mouse.lock = false; }
+    int Update(int);
+
+    // Stores the UTF-16 text a key press typed (at most 15 units), as the
+    // platform keyboard layout produced it.
+    void SetTypedText(const char16_t* units, int count);
+
+    INP_MOUSE mouse;
+    INP_KEYBOARD keys;
+    char lastSumbol[60] = {};  // UTF-16 units of the last key press's text
+
+private:
+    void Button(int& counter, bool down);
+};
+
+}  // namespace ZOT

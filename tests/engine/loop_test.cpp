@@ -1,0 +1,217 @@
+// The real engine loop, stepped on the headless backend with a virtual clock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "ST/ST_GAME.h"
+#include "ST/platform/PlatformHeadless.h"
+
+using namespace ZOT;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Calls {
+    int upd = 0, rnd = 0, post = 0, kill = 0, set = 0;
+    float lastDt = 0;
+};
+Calls calls;
+
+int Upd() {
+    ++calls.upd;
+    calls.lastDt = GetGame()->GetDt();
+    return 0;
+}
+void Rnd() { ++calls.rnd; }
+void PostRnd() { ++calls.post; }
+void Kill() { ++calls.kill; }
+void Set() { ++calls.set; }
+
+std::atomic<bool> releaseLoader{false};
+void SlowLoader() {
+    while (!releaseLoader) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::lock_guard<std::recursive_mutex> lock(cs);
+    GetGame()->Inloading = 0;
+}
+
+class LoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calls = {};
+        home = fs::temp_directory_path() / ("zot-loop-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home);
+        fs::create_directories(home);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        hp = &platform::UseHeadless();
+        hp->SetDesktop(1920, 1080);
+    }
+
+    void TearDown() override {
+        ZGAMENAME = nullptr;
+        game.reset();
+        fs::remove_all(home);
+    }
+
+    // Builds the engine object the way the program entry does.
+    void Start(ST_GAME::IniFunc ini = nullptr) {
+        game = std::make_unique<ST_GAME>();
+        ZGAMENAME = game.get();
+        game->SetGameName("Тест");
+        game->SetUpd(Upd);
+        game->SetRnd(Rnd);
+        game->SetPostRnd(PostRnd);
+        game->SetKillFocusFunc(Kill);
+        game->SetSetFocusFunc(Set);
+        game->SetIni(ini);
+        game->Init("Компания", "Игра");
+        game->iRun = 1;
+    }
+
+    fs::path ConfigPath() const { return home / "Компания" / "Игра" / "game.xml"; }
+
+    void Step(std::uint32_t ms) {
+        hp->AdvanceClock(ms);
+        game->Iterate();
+    }
+
+    fs::path home;
+    platform::HeadlessPlatform* hp = nullptr;
+    std::unique_ptr<ST_GAME> game;
+};
+
+}  // namespace
+
+TEST_F(LoopTest, FirstStartWritesDefaultConfig) {
+    struct Case {
+        std::vector<platform::DisplayMode> modes;
+        const char* res;
+        const char* support;
+    };
+    const Case cases[] = {
+        {{{800, 600, 60}, {1024, 768, 60}}, "resX=\"1024\" resY=\"768\"", "support1024=\"true\""},
+        {{{1024, 768, 75}, {1920, 1080, 60}}, "resX=\"1920\" resY=\"1080\"", "support1024=\"false\""},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(home);
+        hp->SetDisplayModes(c.modes);
+        Start();
+        std::ifstream in(ConfigPath(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text.rfind("\xEF\xBB\xBF<?xml", 0), 0u) << text;
+        EXPECT_NE(text.find(c.res), std::string::npos) << text;
+        EXPECT_NE(text.find(c.support), std::string::npos) << text;
+        EXPECT_NE(text.find("FullScreen=\"true\""), std::string::npos);
+        EXPECT_NE(text.find("Log=\"false\""), std::string::npos);
+        EXPECT_EQ(text.find('\n'), std::string::npos) << "no indentation";
+        EXPECT_TRUE(hp->IsFullScreen());
+        EXPECT_EQ(game->GetScreenWidth(), 1920);
+    }
+}
+
+TEST_F(LoopTest, OversizedRequestIsClampedToTheDesktop) {
+    fs::create_directories(ConfigPath().parent_path());
+    std::ofstream(ConfigPath())
+        << "<Config><Main resX=\"4000\" resY=\"3000\" support1024=\"true\" FullScreen=\"false\"/></Config>";
+    Start();
+    EXPECT_EQ(game->widthConf, 1920);
+    EXPECT_EQ(game->heightConf, 1080);
+    EXPECT_FALSE(hp->IsFullScreen());
+    EXPECT_EQ(hp->GetClientSize(), ZST::iPOINT(1920, 1080));
+    EXPECT_EQ(game->MiddleScreen, ZST::iPOINT(960, 540));
+}
+
+TEST_F(LoopTest, LimiterDrawsAboutNinetyFramesPerSecond) {
+    Start();
+    Step(5);
+    const int before = calls.rnd;
+    for (int i = 0; i < 200; ++i) Step(5);
+    EXPECT_EQ(calls.upd, 201);
+    EXPECT_NEAR(calls.rnd - before, 90, 1);
+    EXPECT_EQ(calls.post, calls.rnd);
+}
+
+TEST_F(LoopTest, RenderCallbacksSeeTheTimeSinceThePreviousFrame) {
+    Start();
+    float dtInRender = 0;
+    static float* sink = nullptr;
+    sink = &dtInRender;
+    game->SetRnd([] { *sink = GetGame()->GetDt(); });
+    for (int i = 0; i < 10; ++i) Step(4);  // 4 ms steps: a frame every third step
+    EXPECT_NEAR(dtInRender, 0.012f, 0.0045f);
+}
+
+TEST_F(LoopTest, FocusLossPausesAndResumesWithClampedStep) {
+    Start();
+    Step(10);
+    hp->Push(platform::MsgType::KillFocus);
+    Step(10);
+    EXPECT_EQ(calls.kill, 1);
+    EXPECT_EQ(game->state, ZENUM::PAUSE);
+    const int updates = calls.upd;
+    for (int i = 0; i < 5; ++i) Step(1000);
+    EXPECT_EQ(calls.upd, updates);
+    hp->Push(platform::MsgType::SetFocus);
+    Step(1000);
+    EXPECT_EQ(calls.set, 1);
+    Step(0);
+    EXPECT_EQ(calls.upd, updates + 1);
+    EXPECT_FLOAT_EQ(calls.lastDt, 0.18f);
+}
+
+TEST_F(LoopTest, DeactivationPausesAndMinimises) {
+    Start();
+    platform::Message m;
+    m.type = platform::MsgType::Activate;
+    m.active = 0;
+    hp->Push(m);
+    Step(5);
+    EXPECT_EQ(game->state, ZENUM::PAUSE);
+    EXPECT_EQ(hp->MinimizeCount(), 1);
+    m.active = 2;
+    hp->Push(m);
+    Step(5);
+    EXPECT_EQ(game->state, ZENUM::PLAYING);
+}
+
+TEST_F(LoopTest, CloseEndsRunWithCool) {
+    Start();
+    hp->Push(platform::MsgType::Close);
+    EXPECT_EQ(game->Run(), ZENUM::COOL);
+}
+
+TEST_F(LoopTest, NoGameCallbacksWhileLoading) {
+    releaseLoader = false;
+    Start(SlowLoader);
+    EXPECT_EQ(game->Inloading, 2);
+    for (int i = 0; i < 50; ++i) Step(5);
+    EXPECT_EQ(calls.upd, 0);
+    EXPECT_EQ(calls.rnd, 0);
+    releaseLoader = true;
+    while (game->Inloading > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Step(20);
+    EXPECT_EQ(calls.upd, 1);
+}
+
+TEST_F(LoopTest, MouseIsMappedFromBackBufferToLogicalPixels) {
+    Start();  // full screen 1920 x 1080 desktop, 1024 x 768 logical (scale 1.40625, 240 px bars)
+    ASSERT_TRUE(hp->IsFullScreen());
+    game->ChangeResolution(1024, 768, true);
+    EXPECT_EQ(game->zot.shiftWidth, 240);
+    EXPECT_EQ(game->zot.widthNew, 1440);
+    hp->PushMouseMove(240 + 720, 540);
+    hp->Push(platform::MsgType::LButtonDown);
+    hp->PushKeyDown(0x41, u"ф");
+    Step(5);
+    EXPECT_EQ(game->INPUTNAME.GetMouseX(), 512);
+    EXPECT_EQ(game->INPUTNAME.GetMouseY(), 384);
+    EXPECT_EQ(game->INPUTNAME.Lkm(), 1);
+    EXPECT_EQ(game->INPUTNAME.Key(0x41), 1);
+    EXPECT_TRUE(game->INPUTNAME.Event());
+}
