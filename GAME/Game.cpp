@@ -1,4 +1,5 @@
 // Program entry: the engine object, the game's callbacks and the main loop.
+#include "GAME/SAVE_LOAD_CONFIG.h"
 #include "ST/ST_GAME.h"
 
 namespace {
@@ -8,6 +9,7 @@ constexpr ZOT::ZOTCOLOR kTableColour = 0xFF2E4577;
 }  // namespace
 
 int main() {
+    LoadPackPasswords("config.xml");
     ZOT::ST_GAME* game = ZOT::GetGame();
     game->SetGameName("Книга пазлов");
     game->SetClearColor(kTableColour);

@@ -11,6 +11,7 @@
 
 #include "ST/AtomicFile.h"
 #include "ST/UserFolders.h"
+#include "ST/iFile.h"
 
 namespace ZOT {
 
@@ -140,6 +141,28 @@ void ST_GAME::ChangeResolution(int w, int h, bool fs) {
     std::printf("System reset complete\n");
 }
 
+ST_A* ST_GAME::GetSound(const char* name) {
+    if (!ifile.ZipCurrentPack) return sound.GetSound(name);
+    if (ifile.ZipOpen(ifile.ZipCurrentPack) != 1) {
+        std::printf("\n\n ZipSound error open sound\n");
+        return nullptr;
+    }
+    if (ifile.ZipFindFile(name) != 1) {
+        std::printf("\n\n ZIP ERROR FIND FILE\n");
+        ifile.ZipCloze();
+        return nullptr;
+    }
+    if (ifile.ZipReadFile(ifile.ZipCurrentPass) != 1) {
+        std::printf("\n\n ZIP error read file\n");
+        ifile.ZipCloze();
+        return nullptr;
+    }
+    ST_A* result = sound.GetSound(ifile.zipdata, static_cast<unsigned>(ifile.ZipDataSize()));
+    ifile.ZipClearData();
+    ifile.ZipCloze();
+    return result;
+}
+
 void ST_GAME::SetLoadingScreen(ZST::ST* screen) {
     LoadingScreen = screen;
     zot.SetBlendMode(ZENUM::BLEND_NORMAL);
@@ -190,6 +213,7 @@ void ST_GAME::Iterate() {
 }
 
 int ST_GAME::Update() {
+    if (aBackMelody) aBackMelody->Render(0);
     jtime.Update();
     if (Upd) Upd();
     INPUTNAME.Update(0);

@@ -14,6 +14,7 @@
 #include "ST/ST_APP.h"
 #include "ST/ST_INPUT.h"
 #include "ST/ST_RANDOM.h"
+#include "ST/ST_SS.h"
 #include "gfx/ZOTGL/ZOTGFX.h"
 
 namespace ZOT {
@@ -67,6 +68,8 @@ public:
     void CreateDefaultConfig();
     void CreateConfig(int width, int height, bool fullScreen, bool log);
     void LoadGameConfig();
+    // From the current pack when one is set, else from a plain file; null on failure.
+    ST_A* GetSound(const char* name);
     void ShowCursor(bool show) { window.fMouseShowEX(show); }
     void SetWindowName(const std::string& utf8) { window.fSetWindowName(utf8); }
     ZOTGFX* GetGfx() { return &zot; }
@@ -108,6 +111,10 @@ public:
     ST_RANDOM jrand;
     ST_INPUT INPUTNAME;
     ZOTGFX zot;
+    ST_SS sound;
+    ST_A* aBackMelody = nullptr;
+    ST_A* aErr = nullptr;
+    ST_A* aComplite = nullptr;
     ZST::ST* LoadingScreen = nullptr;
     IniFunc Ini = nullptr;
     UpdFunc Upd = nullptr;

@@ -1,0 +1,380 @@
+#include "ST/iFile.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <minizip/unzip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ST/AtomicFile.h"
+#include "ST/UserFolders.h"
+#include "ST/ZipCipher.h"
+
+namespace ZOT {
+
+iFile ifile;
+
+namespace {
+
+unzFile Zip(void* handle) { return static_cast<unzFile>(handle); }
+
+char* CopyText(const std::string& s) {
+    char* out = new char[s.size() + 1];
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return out;
+}
+
+bool ReadWholeFile(const char* path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+}
+
+bool IsRealDirectory(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Entry names of a folder in a stable order (by name), without "." and "..".
+std::vector<std::string> ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The entry's bytes as stored: compressed and, for a protected entry, ciphered.
+bool ReadRawEntry(unzFile zip, std::size_t size, std::string& out) {
+    int method = 0, level = 0;
+    if (unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) return false;
+    out.resize(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const int n = unzReadCurrentFile(zip, out.data() + got, static_cast<unsigned>(size - got));
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    unzCloseCurrentFile(zip);
+    return got == size;
+}
+
+bool CopyStored(const std::string& raw, std::size_t start, char* out, std::size_t size) {
+    if (raw.size() - start != size) return false;
+    if (size) std::memcpy(out, raw.data() + start, size);
+    return true;
+}
+
+// Inflates exactly `size` bytes; anything more or less is a damaged entry.
+bool Inflate(const std::string& raw, std::size_t start, char* out, std::size_t size) {
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data() + start));
+    z.avail_in = static_cast<uInt>(raw.size() - start);
+    z.next_out = reinterpret_cast<Bytef*>(out);
+    z.avail_out = static_cast<uInt>(size + 1);
+    const int r = inflate(&z, Z_FINISH);
+    const bool ok = r == Z_STREAM_END && z.total_out == size;
+    inflateEnd(&z);
+    return ok;
+}
+
+}  // namespace
+
+iFile::~iFile() {
+    ZipClearData();
+    ZipCloze();
+    delete[] GameName;
+    delete[] PathLog;
+}
+
+// ---------------------------------------------------------------- packs
+
+int iFile::ZipOpen(const char* pack) {
+    ZipCloze();
+    if (!pack) return -1;
+    zipfile = unzOpen64(pack);
+    if (!zipfile) {
+        std::printf("Zip open error %s\n", pack);
+        return -1;
+    }
+    return 1;
+}
+
+int iFile::ZipFindFile(const char* name) {
+    if (!zipfile || !name) return -1;
+    if (unzGoToFirstFile(Zip(zipfile)) != UNZ_OK) return -1;
+    char stored[1024];
+    do {
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(Zip(zipfile), &info, stored, sizeof stored, nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
+        std::strncpy(ZipName, stored, sizeof ZipName - 1);
+        if (std::strcmp(stored, name) == 0) {
+            zipSize = 0;
+            if (info.uncompressed_size > kMaxEntrySize) {
+                std::printf("Zip entry too large %s\n", name);
+                return -1;
+            }
+            zipSize = static_cast<unsigned long>(info.uncompressed_size);
+            return 1;
+        }
+    } while (unzGoToNextFile(Zip(zipfile)) == UNZ_OK);
+    std::printf("Zip not find %s\n", name);
+    return -1;
+}
+
+int iFile::ZipReadFile(const char* password) {
+    ZipClearData();
+    if (!zipfile) return -1;
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(Zip(zipfile), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return -1;
+    const bool encrypted = (info.flag & 1) != 0;
+    const unsigned long long rawSize = info.compressed_size;
+    if (info.uncompressed_size > kMaxEntrySize || rawSize > kMaxEntrySize + ZipCipher::kHeaderSize ||
+        (info.compression_method != 0 && info.compression_method != Z_DEFLATED) ||
+        (encrypted && (!password || rawSize < ZipCipher::kHeaderSize))) {
+        return -1;
+    }
+    std::string raw;
+    if (!ReadRawEntry(Zip(zipfile), static_cast<std::size_t>(rawSize), raw)) {
+        std::printf("ReadError\n");
+        return -1;
+    }
+    std::size_t start = 0;
+    if (encrypted) {
+        ZipCipher cipher(password);
+        for (char& c : raw) c = static_cast<char>(cipher.Decrypt(static_cast<std::uint8_t>(c)));
+        // The last header byte repeats part of the CRC (or of the time stamp when
+        // sizes follow the data): the cheap test of the password.
+        const auto check = static_cast<std::uint8_t>(raw[ZipCipher::kHeaderSize - 1]);
+        const bool descriptor = (info.flag & 8) != 0;
+        const auto expected =
+            static_cast<std::uint8_t>(descriptor ? (info.dosDate >> 8) & 0xFF : (info.crc >> 24) & 0xFF);
+        if (check != expected) return -1;
+        start = ZipCipher::kHeaderSize;
+    }
+    const auto size = static_cast<unsigned long>(info.uncompressed_size);
+    zipdata = new char[size + 1];
+    const bool unpacked = info.compression_method == 0
+                              ? CopyStored(raw, start, zipdata, size)
+                              : Inflate(raw, start, zipdata, size);
+    // Only the CRC catches a wrong password that slipped past the one-byte check.
+    if (!unpacked || crc32(0, reinterpret_cast<const Bytef*>(zipdata), static_cast<uInt>(size)) != info.crc) {
+        std::printf("ReadError\n");
+        ZipClearData();
+        return -1;
+    }
+    zipdata[size] = 0;
+    zipSize = size;
+    return 1;
+}
+
+int iFile::ZipClearData() {
+    delete[] zipdata;
+    zipdata = nullptr;
+    return 1;
+}
+
+int iFile::ZipCloze() {
+    if (zipfile) unzClose(Zip(zipfile));
+    zipfile = nullptr;
+    return 1;
+}
+
+// ---------------------------------------------------------------- plain files
+
+bool iFile::CheckFileExist(const char* path) const {
+    struct stat st;
+    return path && ::stat(path, &st) == 0;
+}
+
+int iFile::CreateNewEmptyFile(const char* path) const {
+    if (!CheckFileExist(path)) return 1;
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f) return 1;
+    std::fclose(f);
+    return 0;
+}
+
+char* iFile::FileRead(const char* path) const {
+    if (!path) return nullptr;
+    std::FILE* f = std::fopen(path, "ab");  // a missing file is created empty
+    if (!f) return nullptr;
+    std::fclose(f);
+    std::string text;
+    if (!ReadWholeFile(path, text)) return nullptr;
+    return CopyText(text);
+}
+
+int iFile::FileDel(const char* path) const {
+    if (!path || !CheckFileExist(path)) return 1;
+    return ::unlink(path) == 0 ? 0 : 1;
+}
+
+int iFile::DirDel(const char* path) const {
+    if (!path || !IsRealDirectory(path)) return 0;
+    for (const std::string& name : ListFolder(path)) {
+        const std::string child = std::string(path) + "/" + name;
+        // A symbolic link is removed as a link: what it points to is never touched.
+        if (IsRealDirectory(child)) {
+            if (DirDel(child.c_str()) != 1) return 0;
+        } else if (::unlink(child.c_str()) != 0) {
+            return 0;
+        }
+    }
+    return ::rmdir(path) == 0 ? 1 : 0;
+}
+
+int iFile::WriteInFileBack(const char* path, const char* text) const {
+    if (!path || !text) return 1;
+    std::FILE* f = std::fopen(path, "ab");
+    if (!f) return 1;
+    std::fseek(f, 0, SEEK_END);
+    if (std::ftell(f) > 0) std::fputc('\n', f);
+    std::fputs(text, f);
+    std::fclose(f);
+    return 0;
+}
+
+int iFile::WriteInFileFirst(const char* path, const char* text) const {
+    if (!path || !text) return 1;
+    std::string old;
+    if (CheckFileExist(path) && !ReadWholeFile(path, old)) return 1;
+    std::string content = text;
+    if (!old.empty()) content += "\n" + old;
+    return WriteFileAtomically(path, content) ? 0 : 1;
+}
+
+char* iFile::GetCurrentDir() {
+    if (!::getcwd(buffer, sizeof buffer)) buffer[0] = 0;
+    return buffer;
+}
+
+int iFile::SetCurrentDir(const char* path) const {
+    if (path && ::chdir(path) != 0) std::printf("cannot enter %s\n", path);
+    return 0;
+}
+
+int iFile::SaveData(const char* path, const void* bytes, std::size_t size) const {
+    if (!path) return 1;
+    // Text-mode encoding, so records written by either kind of system read back alike.
+    const auto* in = static_cast<const unsigned char*>(bytes);
+    std::string encoded;
+    encoded.reserve(size + size / 8);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (in[i] == 0x0A) encoded.push_back(0x0D);
+        encoded.push_back(static_cast<char>(in[i]));
+    }
+    return WriteFileAtomically(path, encoded) ? 0 : 1;
+}
+
+int iFile::LoadData(const char* path, void* bytes, std::size_t size) const {
+    std::string raw;
+    if (!path || !ReadWholeFile(path, raw)) return 1;
+    auto* out = static_cast<unsigned char*>(bytes);
+    std::size_t produced = 0;
+    for (std::size_t i = 0; i < raw.size() && produced < size; ++i) {
+        if (raw[i] == 0x0D && i + 1 < raw.size() && raw[i + 1] == 0x0A) ++i;
+        out[produced++] = static_cast<unsigned char>(raw[i]);
+    }
+    return 0;
+}
+
+int iFile::CreateDir(const char* path) const {
+    if (!path) return 2;
+    if (CheckFileExist(path)) return 1;
+    return ::mkdir(path, 0755) == 0 ? 0 : 2;
+}
+
+char* iFile::GetFolderPath() const {
+    const std::string folder = DocumentsFolder();
+    if (folder.size() >= 260) return nullptr;
+    char* out = new char[260]();
+    std::memcpy(out, folder.c_str(), folder.size());
+    return out;
+}
+
+ZOTVECPTR<char*>* iFile::FindDir(const char* folder, const char* mask, int mode) const {
+    if (!folder || !mask || (mode != 0 && mode != 1)) return nullptr;
+    std::string base = folder;
+    if (!base.empty() && base.back() == '/') base.pop_back();
+    ZOTVECPTR<char*>* head = nullptr;
+    int id = 0;
+    for (const std::string& name : ListFolder(base.empty() ? "/" : base)) {
+        if (::fnmatch(mask, name.c_str(), 0) != 0) continue;
+        // A link to a folder is not a folder here: the game must never walk out
+        // of the folder it was given.
+        if (mode == 1 && !IsRealDirectory(base + "/" + name)) continue;
+        auto* node = new ZOTVECPTR<char*>;
+        node->theId = id++;
+        node->p = CopyText(name);
+        node->next = head;
+        head = node;
+    }
+    return head;
+}
+
+// ---------------------------------------------------------------- log
+
+void iFile::LogInit(const char* name, const char* folder) {
+    delete[] GameName;
+    GameName = CopyText(std::string(name ? name : "") + ".log");
+    delete[] PathLog;
+    PathLog = CopyText(folder ? folder : GetCurrentDir());
+    if (folder) SetCurrentDir(folder);
+    const std::string file = std::string(PathLog) + "/" + GameName;
+    if (!bLog) {
+        bLog = true;
+        CreateNewEmptyFile(file.c_str());
+    }
+    Log("Init");
+}
+
+int iFile::Log(const char* text, bool back) {
+    if (!bLog) return 1;
+    const std::string file = std::string(PathLog) + "/" + GameName;
+    if (back)
+        WriteInFileBack(file.c_str(), text);
+    else
+        WriteInFileFirst(file.c_str(), text);
+    return 0;
+}
+
+int iFile::Log(int value, bool back) { return Log(std::to_string(value).c_str(), back); }
+
+int iFile::Log(float value, bool back) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", value);
+    return Log(text, back);
+}
+
+int iFile::Log(const char* a, const char* b, bool back) {
+    return Log((std::string(a ? a : "") + "\t" + (b ? b : "")).c_str(), back);
+}
+
+int iFile::Log(const char* a, int b, bool back) { return Log(a, std::to_string(b).c_str(), back); }
+
+int iFile::Log(const char* a, float b, bool back) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", b);
+    return Log(a, text, back);
+}
+
+}  // namespace ZOT
