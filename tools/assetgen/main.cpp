@@ -1,0 +1,119 @@
+// Makes the game's puzzle pictures, thumbnails, puzzle list and sounds.
+// Usage: assetgen OUTPUT_FOLDER
+
+#include "Catalogue.h"
+#include "ContactSheet.h"
+#include "PuzzleList.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+bool WriteFile(const fs::path& path, const void* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) { return WriteFile(path, bytes.data(), bytes.size()); }
+
+// Runs task(0 .. count-1) on every core; tasks must be independent.
+void ParallelFor(size_t count, const std::function<void(size_t)>& task)
+{
+    std::atomic<size_t> next{0};
+    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w)
+        pool.emplace_back([&] {
+            for (size_t i = next++; i < count; i = next++)
+                task(i);
+        });
+    for (std::thread& t : pool)
+        t.join();
+}
+
+class Stopwatch {
+public:
+    double Lap()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        return s;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+struct RenderedPicture {
+    std::vector<uint8_t> picturePng;
+    std::vector<uint8_t> previewPng;
+    Image preview;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const fs::path out = argv[1];
+    std::error_code ec;
+    for (const char* sub : {"pictures", "previews", "sounds"})
+        fs::create_directories(out / sub, ec);
+
+    Stopwatch total, step;
+    const std::vector<PuzzleCategory> catalogue = MakePuzzleCatalogue();
+    std::vector<const PuzzlePicture*> all;
+    for (const PuzzleCategory& c : catalogue)
+        for (const PuzzlePicture& p : c.pictures)
+            all.push_back(&p);
+
+    std::vector<RenderedPicture> rendered(all.size());
+    ParallelFor(all.size(), [&](size_t i) {
+        const Image picture = RenderPicture(*all[i]);
+        rendered[i].preview = RenderPreview(picture);
+        rendered[i].picturePng = EncodePng(picture);
+        rendered[i].previewPng = EncodePng(rendered[i].preview);
+    });
+    bool ok = true;
+    for (size_t i = 0; i < all.size(); ++i) {
+        ok &= WriteFile(out / "pictures" / all[i]->picture, rendered[i].picturePng);
+        ok &= WriteFile(out / "previews" / all[i]->preview, rendered[i].previewPng);
+    }
+    std::printf("pictures: %zu pictures with thumbnails in %.2f s\n", all.size(), step.Lap());
+
+    const std::string list = MakePuzzleList(catalogue);
+    ok &= WriteFile(out / "pzls.xml", list.data(), list.size());
+    std::vector<std::vector<Image>> previews;
+    size_t k = 0;
+    for (const PuzzleCategory& c : catalogue) {
+        previews.emplace_back();
+        for (size_t i = 0; i < c.pictures.size(); ++i)
+            previews.back().push_back(std::move(rendered[k++].preview));
+    }
+    ok &= WriteFile(out / "preview-puzzles.png", EncodePng(MakeContactSheet(catalogue, previews)));
+    std::printf("puzzle list and contact sheet in %.2f s\n", step.Lap());
+
+    std::printf("all done in %.2f s\n", total.Lap());
+    return ok ? 0 : 1;
+}
