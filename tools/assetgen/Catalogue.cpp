@@ -43,7 +43,7 @@ PuzzlePicture MakePicture(const char* key, const char* title, int w, int h, int 
 
 std::vector<PuzzleCategory> MakePuzzleCatalogue()
 {
-    return {MakeLandscapes(), MakeSpaceScenes()};
+    return {MakeLandscapes(), MakeSpaceScenes(), MakeFractals(), MakeMosaics(), MakeOrnaments()};
 }
 
 Image RenderPicture(const PuzzlePicture& picture)

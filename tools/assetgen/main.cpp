@@ -63,6 +63,7 @@ private:
 };
 
 struct RenderedPicture {
+    double seconds = 0.0;
     std::vector<uint8_t> picturePng;
     std::vector<uint8_t> previewPng;
     Image preview;
@@ -90,7 +91,9 @@ int main(int argc, char** argv)
 
     std::vector<RenderedPicture> rendered(all.size());
     ParallelFor(all.size(), [&](size_t i) {
+        Stopwatch watch;
         const Image picture = RenderPicture(*all[i]);
+        rendered[i].seconds = watch.Lap();
         rendered[i].preview = RenderPreview(picture);
         rendered[i].picturePng = EncodePng(picture);
         rendered[i].previewPng = EncodePng(rendered[i].preview);
@@ -99,6 +102,8 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < all.size(); ++i) {
         ok &= WriteFile(out / "pictures" / all[i]->picture, rendered[i].picturePng);
         ok &= WriteFile(out / "previews" / all[i]->preview, rendered[i].previewPng);
+        std::printf("  %-28s %4dx%-4d %5.2f s  %7zu bytes\n", all[i]->picture.c_str(), all[i]->width, all[i]->height,
+                    rendered[i].seconds, rendered[i].picturePng.size());
     }
     std::printf("pictures: %zu pictures with thumbnails in %.2f s\n", all.size(), step.Lap());
 

@@ -104,6 +104,34 @@ void EmissionNebula(Canvas& c, Rng& rng)
     neb.dust = 0.8f;
     neb.stars = 1.5f;
     PaintNebula(c, neb, rng.NextU64());
+    // Light of a young cluster behind the gas, then dark pillars of dust
+    // standing against it with glowing rims.
+    const Noise n(rng.NextU64());
+    const float W = static_cast<float>(c.Width()), H = static_cast<float>(c.Height());
+    const float gx = W * 0.55f, gy = H * 0.3f;
+    c.Rework([&](float x, float y, Rgb col) {
+        const float d = std::hypot(x - gx, (y - gy) * 0.8f) / W;
+        col = Screen(col, Hex(0xFFB070) * (std::exp(-d * d * 6.f) * 0.55f) + Hex(0x4AD0E0) * (std::exp(-d * 3.f) * 0.2f));
+        const float u = x / W, v = y / H;
+        float pillar = -1.f;
+        const float centres[3] = {0.16f, 0.52f, 0.86f};
+        const float tops[3] = {0.52f, 0.36f, 0.66f};
+        const float widths[3] = {0.05f, 0.085f, 0.045f};
+        for (int i = 0; i < 3; ++i) {
+            const float wobble = n.Fbm(v * 2.5f + i * 5.f, 0.5f, 4) * 0.05f;
+            const float halfWidth = (widths[i] + 0.08f * Smoothstep(tops[i], 1.1f, v)) * (1.f + 0.35f * n.Fbm(u * 7.f, v * 5.f, 4));
+            const float inside = halfWidth - std::fabs(u - centres[i] - wobble - (v - tops[i]) * 0.1f * (i - 1));
+            const float top = tops[i] + n.Fbm(u * 6.f + i, 3.f, 4) * 0.035f + std::fabs(u - centres[i] - wobble) * 0.6f;
+            pillar = std::max(pillar, std::min(inside, (v - top) * 0.7f));
+        }
+        if (pillar <= -0.004f)
+            return col;
+        const float cover = Smoothstep(-0.004f, 0.002f, pillar);
+        const float rim = std::exp(-pillar * 160.f);
+        const float tex = 0.5f + 0.5f * n.Fbm(u * 20.f, v * 20.f, 5);
+        Rgb dust = Mix(Hex(0x140A0A), Hex(0x4A261C), tex) + Hex(0xFFB070) * (rim * 0.7f);
+        return Mix(col, dust, cover);
+    });
     PaintBrightStars(c, 22, rng);
     FinishPicture(c, 0.02f, 0.25f, rng.NextU64());
 }

@@ -27,7 +27,7 @@ void PaintNebula(Canvas& canvas, const NebulaStyle& style, uint64_t seed)
         for (int i = 0; i < 3; ++i) {
             if (style.gasAmount[i] <= 0.f)
                 continue;
-            const float f = n.Fbm(u * (1.f + i * 0.4f) + wx * 1.8f + i * 13.f, v * (1.f + i * 0.4f) + wy * 1.8f, 6);
+            const float f = n.Fbm(u * (1.f + i * 0.4f) + wx * 1.2f + i * 13.f, v * (1.f + i * 0.4f) + wy * 1.2f, 6);
             const float g = Clamp01(f * 0.9f + 0.15f);
             c = Screen(c, style.gas[i] * (g * g * style.gasAmount[i]));
         }
@@ -242,12 +242,12 @@ void PaintGalaxy(Canvas& canvas, float gx, float gy, float radius, float open, f
         const float theta = std::atan2(v, u);
         // Two logarithmic arms, roughened by noise.
         const float arm = std::cos(2.f * theta - std::log(r + 0.05f) * 4.2f + n.Fbm(u * 3.f, v * 3.f, 3) * 0.8f);
-        const float arms = std::pow(Clamp01(0.5f + 0.5f * arm), 2.5f) * std::exp(-r * 1.8f);
+        const float arms = std::pow(Clamp01(0.5f + 0.5f * arm), 2.f) * std::exp(-r * 1.3f) * Smoothstep(1.5f, 0.9f, r);
         const float clumps = 0.6f + 0.4f * n.Fbm(u * 9.f, v * 9.f, 4);
         const float core = std::exp(-r * r * 30.f) * 1.3f + std::exp(-r * 6.f) * 0.35f;
         const float lane = Smoothstep(0.2f, 0.9f, std::cos(2.f * theta - std::log(r + 0.05f) * 4.2f - 0.55f)) *
                            Smoothstep(0.05f, 0.25f, r) * std::exp(-r * 1.5f);
-        Rgb light = Hex(0xFFE6B8) * core + Mix(Hex(0x7AA8FF), Hex(0xC8D8FF), clumps) * (arms * clumps * 1.5f);
+        Rgb light = Hex(0xFFE6B8) * core + Mix(Hex(0x7AA8FF), Hex(0xC8D8FF), clumps) * (arms * clumps * 2.2f);
         // Pink star-forming knots along the arms.
         const float knots = Smoothstep(0.55f, 0.8f, n.Fbm(u * 22.f, v * 22.f, 2)) * arms * 2.f;
         light = light + Hex(0xFF6AA8) * knots;
