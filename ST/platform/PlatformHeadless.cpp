@@ -43,6 +43,7 @@ void HeadlessPlatform::SetButtonDown(int button, bool down) {
 }
 
 bool HeadlessPlatform::CreateWindow(const std::string& captionUtf8, int w, int h) {
+    if (refuseWindows_) return false;
     window_ = true;
     caption_ = captionUtf8;
     client_ = {w, h};

@@ -25,6 +25,8 @@ public:
     void PushKeyDown(int vk, std::u16string text = {});
     void PushKeyUp(int vk);
     void SetButtonDown(int button, bool down);
+    // A desktop that refuses to open windows, as a broken display would.
+    void RefuseWindows() { refuseWindows_ = true; }
 
     const std::string& Caption() const { return caption_; }
     bool IsFullScreen() const { return fullScreen_; }
@@ -77,6 +79,7 @@ private:
     int raised_ = 0;
     bool buttons_[4] = {};
     bool window_ = false;
+    bool refuseWindows_ = false;
     bool fullScreen_ = false;
     bool border_ = true;
 };

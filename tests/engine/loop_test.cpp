@@ -127,6 +127,11 @@ TEST_F(LoopTest, OversizedRequestIsClampedToTheDesktop) {
     EXPECT_EQ(game->MiddleScreen, ZST::iPOINT(960, 540));
 }
 
+TEST_F(LoopTest, RendererFailureIsReportedAndExitsWithFailure) {
+    hp->RefuseWindows();
+    EXPECT_EXIT(Start(), ::testing::ExitedWithCode(1), "Error Init Render");
+}
+
 TEST_F(LoopTest, LimiterDrawsAboutNinetyFramesPerSecond) {
     Start();
     Step(5);
