@@ -22,13 +22,11 @@ protected:
         Mix_HaltChannel(-1);
         Mix_Resume(-1);
     }
-    std::unique_ptr<ST_A> Make(int ms) { return std::unique_ptr<ST_A>(sys.GetSound(wav(ms).data(), wav(ms).size())); }
-    std::string& wav(int ms) {
-        cache = testsupport::MakeWav(ms);
-        return cache;
+    std::unique_ptr<ST_A> Make(int ms) {
+        std::string wav = testsupport::MakeWav(ms);
+        return std::unique_ptr<ST_A>(sys.GetSound(wav.data(), static_cast<unsigned>(wav.size())));
     }
     ST_SS sys;
-    std::string cache;
 };
 
 TEST_F(SoundTest, VolumeIsAFractionOfTheMixerScale) {
