@@ -1,10 +1,17 @@
-// OpenGL 3.3 core backend. The frame is drawn into a framebuffer object and then
-// copied onto the window's back buffer.
+// The OpenGL 3.3 core backend. Primitives are queued in a DrawList and sent at the
+// end of each pass (or before anything could change what they show) with one
+// upload of all vertices and one draw call per batch. Textures reach the device
+// lazily: a texture whose pixels changed is uploaded when a batch first needs it.
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
+#include "gfx/ZOTGL/GlPrograms.h"
+#include "gfx/ZOTGL/GlTarget.h"
 #include "gfx/ZOTGL/RenderDevice.h"
+#include "gfx/ZOTGL/Transforms.h"
 
 namespace ZOT {
 
@@ -16,73 +23,282 @@ void ClearTo(ZOTCOLOR c) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+GLenum Mode(Primitive kind) {
+    switch (kind) {
+        case Primitive::Lines: return GL_LINES;
+        case Primitive::Points: return GL_POINTS;
+        case Primitive::Triangles: break;
+    }
+    return GL_TRIANGLES;
+}
+
 class GlDevice : public RenderDevice {
 public:
-    explicit GlDevice(platform::Platform& window) : window_(window) {}
+    GlDevice(platform::Platform& window, TextureStore& textures) : window_(window), textures_(textures) {}
 
-    ~GlDevice() override { Release(); }
+    ~GlDevice() override {
+        target_.Release();
+        DeleteReleased();
+        DeletePrograms(programs_);
+        if (vao_) glDeleteVertexArrays(1, &vao_);
+        if (vbo_) glDeleteBuffers(1, &vbo_);
+        if (ebo_) glDeleteBuffers(1, &ebo_);
+        if (white_) glDeleteTextures(1, &white_);
+        if (nearest_) glDeleteSamplers(1, &nearest_);
+        if (smooth_) glDeleteSamplers(1, &smooth_);
+    }
 
-    bool Create(int backW, int backH) override {
+    bool Create() override {
         std::printf("========================================\nAbout hardware:\n");
         std::printf("D3D Driver:    %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         std::printf("Description:   %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
         std::printf("========================================\n");
-        if (epoxy_gl_version() < 33) return false;
-        return MakeTarget(backW, backH);
+        if (epoxy_gl_version() < 33 || !BuildPrograms(programs_)) return false;
+
+        glGenVertexArrays(1, &vao_);
+        glBindVertexArray(vao_);
+        glGenBuffers(1, &vbo_);
+        glGenBuffers(1, &ebo_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ZOTVERTEX), reinterpret_cast<void*>(0));
+        // A ZOTCOLOR is 0xAARRGGBB: in memory the bytes B, G, R, A.
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ZOTVERTEX),
+                              reinterpret_cast<void*>(offsetof(ZOTVERTEX, col)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ZOTVERTEX),
+                              reinterpret_cast<void*>(offsetof(ZOTVERTEX, tx)));
+
+        // Untextured primitives sample opaque white, so they show their vertex colour.
+        const std::uint32_t white = 0xFFFFFFFFu;
+        glGenTextures(1, &white_);
+        glBindTexture(GL_TEXTURE_2D, white_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+
+        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+            epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+        nearest_ = MakeSampler(GL_NEAREST, 1);
+        smooth_ = MakeSampler(GL_LINEAR, maxAnisotropy_);
+
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_PROGRAM_POINT_SIZE);
+        return true;
     }
 
-    void Resize(int backW, int backH) override {
-        Release();
-        MakeTarget(backW, backH);
+    bool CreateTarget(int backW, int backH, int samples, ZOTTEX screen) override {
+        Flush();
+        backW_ = backW > 0 ? backW : 1;
+        backH_ = backH > 0 ? backH : 1;
+        screen_ = screen;
+        return target_.Create(backW_, backH_, samples);
     }
+
+    int MaxSamples() const override {
+        GLint n = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &n);
+        return n;
+    }
+
+    float MaxAnisotropy() const override { return maxAnisotropy_; }
 
     void BeginOffscreen(ZOTCOLOR clear) override {
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glViewport(0, 0, width_, height_);
+        Flush();
+        DeleteReleased();
+        drawCalls_ = 0;
+        pass_ = Pass::Offscreen;
+        target_.BindForDrawing();
         ClearTo(clear);
     }
 
     void BeginBackBuffer(ZOTCOLOR clear) override {
+        Flush();
+        target_.Resolve();
+        pass_ = Pass::BackBuffer;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width_, height_);
+        glViewport(0, 0, backW_, backH_);
         ClearTo(clear);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    void Present() override { window_.SwapWindow(); }
+    void Present() override {
+        Flush();
+        window_.SwapWindow();
+    }
+
+    void SetTransform(const Transform& t) override { list_.SetTransform(t); }
+
+    void Draw(Primitive kind, const ZOTVERTEX* v, int count, const DrawState& s) override {
+        if (kind == Primitive::Lines)
+            list_.AddLine(v, s);
+        else if (count == 4)
+            list_.AddQuad(v, s);
+        else
+            list_.AddTriangle(v, s);
+    }
+
+    void DrawPoints(const ZOTVERTEX* v, int count, float size, const DrawState& s) override {
+        list_.AddPoints(v, count, size, s);
+    }
+
+    void Flush() override {
+        if (list_.Empty()) return;
+        const auto& vertices = list_.Vertices();
+        const auto& indices = list_.Indices();
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ZOTVERTEX)), vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE0);
+        glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, pass_ == Pass::Offscreen ? GL_LOWER_LEFT : GL_UPPER_LEFT);
+        bound_ = Bound{};
+        for (const DrawBatch& b : list_.Batches()) {
+            Apply(b);
+            glDrawElements(Mode(b.kind), static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+            ++drawCalls_;
+        }
+        list_.Clear();
+    }
+
+    bool ReadScreen(int& w, int& h, std::vector<std::uint32_t>& pixels) override {
+        Flush();
+        w = backW_;
+        h = backH_;
+        std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        // The picture being looked at: the last one presented.
+        glReadBuffer(GL_FRONT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+        glReadBuffer(GL_BACK);
+        if (glGetError() != GL_NO_ERROR) return false;
+        // GL reads bottom row first.
+        pixels.resize(rows.size());
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&rows[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w)], w,
+                        &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)]);
+        return true;
+    }
+
+    int DrawCalls() const override { return drawCalls_; }
 
 private:
-    bool MakeTarget(int w, int h) {
-        width_ = w > 0 ? w : 1;
-        height_ = h > 0 ? h : 1;
-        glGenTextures(1, &colour_);
-        glBindTexture(GL_TEXTURE_2D, colour_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glGenFramebuffers(1, &fbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return ok;
+    // What the batch before left bound, so unchanged state is not sent again.
+    struct Bound {
+        const GlProgram* program = nullptr;
+        unsigned transform = ~0u;
+        bool blendKnown = false;
+        BlendState blend;
+        int smooth = -1;
+        ZOTTEX texture = ~0u;
+    };
+
+    static GLuint MakeSampler(GLint filter, float anisotropy) {
+        GLuint s = 0;
+        glGenSamplers(1, &s);
+        glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        if (anisotropy > 1) glSamplerParameterf(s, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+        return s;
     }
 
-    void Release() {
-        if (fbo_) glDeleteFramebuffers(1, &fbo_);
-        if (colour_) glDeleteTextures(1, &colour_);
-        fbo_ = colour_ = 0;
+    void Apply(const DrawBatch& b) {
+        const GlProgram& p = b.kind == Primitive::Points ? programs_.points : programs_.shapes;
+        const bool newProgram = bound_.program != &p;
+        if (newProgram) {
+            glUseProgram(p.id);
+            glUniform1f(p.flipY, pass_ == Pass::Offscreen ? -1.0f : 1.0f);
+            bound_.program = &p;
+        }
+        if (newProgram || bound_.transform != b.state.transform) {
+            const Transform& t = list_.Transforms()[b.state.transform];
+            const glm::mat4 worldView = xform::Multiply(t.world, t.view);
+            glUniformMatrix4fv(p.worldView, 1, GL_FALSE, &worldView[0][0]);
+            glUniformMatrix4fv(p.projection, 1, GL_FALSE, &t.projection[0][0]);
+            bound_.transform = b.state.transform;
+        }
+        const BlendState& blend = b.state.blend;
+        if (!bound_.blendKnown || !(bound_.blend == blend)) {
+            if (blend.enabled) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, blend.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            } else {
+                glDisable(GL_BLEND);
+            }
+            bound_.blendKnown = true;
+            bound_.blend = blend;
+        }
+        glUniform1i(p.addColour, blend.colour == ColorOp::Add);
+        if (b.kind == Primitive::Points) {
+            glUniform1f(p.pointSize, b.pointSize);
+            glUniform1i(p.pointScale, blend.pointSprites);
+            glUniform1f(p.viewportHeight, static_cast<float>(backH_));
+        }
+        if (bound_.smooth != static_cast<int>(b.state.smooth)) {
+            glBindSampler(0, b.state.smooth ? smooth_ : nearest_);
+            bound_.smooth = b.state.smooth;
+        }
+        if (bound_.texture != b.state.texture) {
+            glBindTexture(GL_TEXTURE_2D, DeviceTexture(b.state.texture));
+            bound_.texture = b.state.texture;
+        }
+    }
+
+    // The device copy of a texture, uploaded first if its pixels changed.
+    GLuint DeviceTexture(ZOTTEX t) {
+        if (t == 0) return white_;
+        if (t == screen_) return target_.Texture();
+        GLuint name = white_;  // a handle already freed draws as untextured
+        textures_.Use(t, [&](TextureRecord& r) {
+            if (r.renderTarget) return;
+            if (!r.deviceName) {
+                glGenTextures(1, &r.deviceName);
+                glBindTexture(GL_TEXTURE_2D, r.deviceName);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            }
+            glBindTexture(GL_TEXTURE_2D, r.deviceName);
+            if (r.deviceRevision != r.revision) {
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.w, r.h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                             r.pixels.data());
+                r.deviceRevision = r.revision;
+            }
+            name = r.deviceName;
+        });
+        return name;
+    }
+
+    void DeleteReleased() {
+        const std::vector<unsigned> names = textures_.TakeReleased();
+        if (!names.empty()) glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
     }
 
     platform::Platform& window_;
-    GLuint fbo_ = 0, colour_ = 0;
-    int width_ = 0, height_ = 0;
+    TextureStore& textures_;
+    GlPrograms programs_;
+    GlTarget target_;
+    DrawList list_;
+    Bound bound_;
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0, nearest_ = 0, smooth_ = 0;
+    float maxAnisotropy_ = 1;
+    ZOTTEX screen_ = 0;
+    int backW_ = 1, backH_ = 1;
+    Pass pass_ = Pass::Offscreen;
+    int drawCalls_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<RenderDevice> MakeGlDevice(platform::Platform& window) { return std::make_unique<GlDevice>(window); }
+std::unique_ptr<RenderDevice> MakeGlDevice(platform::Platform& window, TextureStore& textures) {
+    return std::make_unique<GlDevice>(window, textures);
+}
 
 }  // namespace ZOT

@@ -1,22 +1,26 @@
-// Draws nothing: the renderer runs its whole frame protocol against it, so logic
-// tests run without a display.
-#include "gfx/ZOTGL/RenderDevice.h"
+#include "gfx/ZOTGL/RecordingDevice.h"
 
 namespace ZOT {
 
-namespace {
+void RecordingDevice::BeginOffscreen(ZOTCOLOR) {
+    Clear();
+    pass_ = Pass::Offscreen;
+}
 
-class RecordingDevice : public RenderDevice {
-public:
-    bool Create(int, int) override { return true; }
-    void Resize(int, int) override {}
-    void BeginOffscreen(ZOTCOLOR) override {}
-    void BeginBackBuffer(ZOTCOLOR) override {}
-    void Present() override {}
-};
+void RecordingDevice::Draw(Primitive kind, const ZOTVERTEX* v, int count, const DrawState& s) {
+    RecordedPrimitive p{kind, pass_, count, {}, s.texture, s.mode, v[0].col, s.smooth, 0};
+    for (int i = 0; i < count && i < 4; ++i) p.corners[static_cast<std::size_t>(i)] = v[i];
+    primitives_.push_back(p);
+    ++drawCalls_;
+}
 
-}  // namespace
-
-std::unique_ptr<RenderDevice> MakeRecordingDevice() { return std::make_unique<RecordingDevice>(); }
+void RecordingDevice::DrawPoints(const ZOTVERTEX* v, int count, float size, const DrawState& s) {
+    for (int i = 0; i < count; ++i) {
+        RecordedPrimitive p{Primitive::Points, pass_, 1, {}, s.texture, s.mode, v[i].col, s.smooth, size};
+        p.corners[0] = v[i];
+        primitives_.push_back(p);
+    }
+    ++drawCalls_;
+}
 
 }  // namespace ZOT

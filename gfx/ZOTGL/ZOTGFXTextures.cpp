@@ -1,0 +1,122 @@
+// Creating, loading, locking and freeing textures. Nothing here touches the
+// graphics device, so any thread may call it.
+#include <cstdio>
+
+#include "ST/iFile.h"
+#include "gfx/ZOTGL/ImageDecode.h"
+#include "gfx/ZOTGL/ZOTGFX.h"
+
+namespace ZOT {
+
+namespace {
+
+// A decoded picture as a texture; 0 when either step fails.
+ZOTTEX Decode(TextureStore& store, const unsigned char* data, std::size_t size, ZST::iPOINT& wh) {
+    DecodedImage img;
+    if (!DecodeImage(data, size, img)) return 0;
+    wh = ZST::iPOINT(img.w, img.h);
+    return store.Adopt(img.w, img.h, std::move(img.pixels));
+}
+
+ZOTTEX LoadFile(TextureStore& store, const char* path, ZST::iPOINT& wh) {
+    std::vector<unsigned char> bytes;
+    if (!ReadImageFile(path, bytes)) return 0;
+    return Decode(store, bytes.data(), bytes.size(), wh);
+}
+
+}  // namespace
+
+ZOTTEX ZOTGFX::LoadFailed(const char* message, const char* path) {
+    if (!defaultTexture) {
+        platform::GetPlatform().ShowMessageBox("errrrrror", "defaultTexture not exist!!!");
+        return texture = 0;
+    }
+    std::printf("%s%s\n", message, path);
+    return texture = defaultTexture;
+}
+
+ZOTTEX ZOTGFX::TextureLoad(const char* path) {
+    ZST::iPOINT wh;
+    const ZOTTEX t = LoadFile(textures, path, wh);
+    if (!t) return LoadFailed("\n\nTextue not load ", path);
+    lastTextureInfo = wh;
+    return texture = t;
+}
+
+ZOTTEX ZOTGFX::TextureLoadZip(const char* pack, const char* name, const char* password) {
+    if (ifile.ZipOpen(pack) != 1) {
+        std::printf("Zip open failed zip %s ! name %s ! pas %s\n", pack, name, password);
+        if (!defaultTexture) return texture = 0;
+        std::printf("Zip textue not load 1 %s\n", name);
+        return texture = defaultTexture;
+    }
+    // The pack is closed again on every path, so a failed load never leaves it open.
+    if (ifile.ZipFindFile(name) != 1) {
+        std::printf("\n\n\nZip find fail %s %s %s\n", pack, name, password);
+        ifile.ZipClearData();
+        ifile.ZipCloze();
+        if (!defaultTexture) return texture = 0;
+        std::printf("Zip textue not load 3 %s\n", name);
+        return texture = defaultTexture;
+    }
+    if (ifile.ZipReadFile(password) != 1) {
+        ifile.ZipCloze();
+        return texture = defaultTexture;
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(ifile.zipdata);
+    const std::size_t size = ifile.ZipDataSize();
+    int w = 0, h = 0;
+    if (ReadImageInfo(data, size, w, h)) lastTextureInfo = ZST::iPOINT(w, h);
+    ZST::iPOINT wh;
+    const ZOTTEX t = Decode(textures, data, size, wh);
+    ifile.ZipClearData();
+    ifile.ZipCloze();
+    if (!t) return LoadFailed("Zip textue not load 2 ", name);
+    return texture = t;
+}
+
+ZOTTEX ZOTGFX::TextureLoadZA(const char* path) {
+    ZST::iPOINT wh;
+    const ZOTTEX t = LoadFile(textures, path, wh);
+    if (!t) return LoadFailed("Textue not load ", path);
+    // Every pixel whose blue, green and red are each below the top-left pixel's
+    // value + 10 becomes transparent (the key colour and anything darker near it).
+    DWORD* p = textures.Lock(t);
+    const DWORD key = p[0];
+    for (std::size_t i = 0, n = static_cast<std::size_t>(wh.x) * static_cast<std::size_t>(wh.y); i < n; ++i) {
+        bool near = true;
+        for (int shift = 0; shift <= 16; shift += 8)
+            near = near && static_cast<int>((p[i] >> shift) & 0xFF) < static_cast<int>((key >> shift) & 0xFF) + 10;
+        if (near) p[i] &= 0x00FFFFFFu;
+    }
+    textures.Unlock(t);
+    lastTextureInfo = wh;
+    return texture = t;
+}
+
+ZOTTEX ZOTGFX::TextureLoadZA(const char*, int) { return defaultTexture; }
+
+ZOTTEX ZOTGFX::TextureCreate(int w, int h) {
+    const ZOTTEX t = textures.Create(w, h);
+    if (t) lastTextureInfo = ZST::iPOINT(w, h);
+    return texture = t;
+}
+
+DWORD* ZOTGFX::TextureLock(ZOTTEX tex) {
+    FlushIfMainThread();
+    DWORD* p = textures.Lock(tex);
+    if (p) lastTextureInfo = textures.Size(tex);
+    return p;
+}
+
+int ZOTGFX::TextureUnlock(ZOTTEX tex) { return textures.Unlock(tex) ? 0 : -1; }
+
+int ZOTGFX::TextureFree(ZOTTEX tex) {
+    // The default texture stands in for every failed load and the screen picture
+    // belongs to the renderer; sprites holding either may free them freely.
+    if (tex == defaultTexture || tex == screenTexture) return -1;
+    FlushIfMainThread();
+    return textures.Free(tex) ? 0 : -1;
+}
+
+}  // namespace ZOT

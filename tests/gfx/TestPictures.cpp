@@ -1,0 +1,52 @@
+#include "tests/gfx/TestPictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+SDL_Surface* Surface(int w, int h, const std::vector<std::uint32_t>& argb) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), w, h, 32, w * 4,
+                                              SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t argb) {
+    return std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), argb);
+}
+
+bool WritePng(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb) {
+    SDL_Surface* s = Surface(w, h, argb);
+    const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool WriteJpeg(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb) {
+    SDL_Surface* s = Surface(w, h, argb);
+    const bool ok = s && IMG_SaveJPG(s, path.c_str(), 95) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::string FntXml(int size, const std::string& page, const std::vector<TestGlyph>& glyphs, int count) {
+    std::ostringstream x;
+    x << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"Test\" size=\"" << size << "\"/>\n"
+      << "  <common lineHeight=\"" << size << "\"/>\n  <pages><page id=\"0\" file=\"" << page << "\"/></pages>\n"
+      << "  <chars count=\"" << count << "\">\n";
+    for (const TestGlyph& g : glyphs)
+        x << "    <char id=\"" << g.id << "\" x=\"" << g.x << "\" y=\"" << g.y << "\" width=\"" << g.width
+          << "\" height=\"" << g.height << "\" xoffset=\"0\" yoffset=\"" << g.yoffset << "\" xadvance=\"" << g.width
+          << "\"/>\n";
+    x << "  </chars>\n</font>\n";
+    return x.str();
+}

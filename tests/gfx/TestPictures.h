@@ -1,0 +1,19 @@
+// Pictures and font descriptions the gfx tests make for themselves.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t argb);
+bool WritePng(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb);
+bool WriteJpeg(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb);
+std::string FileBytes(const std::filesystem::path& path);
+
+struct TestGlyph {
+    int id, x, y, width, height, yoffset;
+};
+
+// A .fnt description: size, one page, the glyphs, and "count" as given.
+std::string FntXml(int size, const std::string& page, const std::vector<TestGlyph>& glyphs, int count);
