@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "PuzzleList.h"
+#include "Sounds.h"
 
 #include <atomic>
 #include <chrono>
@@ -118,6 +119,13 @@ int main(int argc, char** argv)
     }
     ok &= WriteFile(out / "preview-puzzles.png", EncodePng(MakeContactSheet(catalogue, previews)));
     std::printf("puzzle list and contact sheet in %.2f s\n", step.Lap());
+
+    size_t soundBytes = 0;
+    for (const SoundAsset& s : MakeSounds()) {
+        ok &= !s.ogg.empty() && WriteFile(out / "sounds" / s.file, s.ogg);
+        soundBytes += s.ogg.size();
+    }
+    std::printf("sounds: 27 Ogg Vorbis files, %zu bytes, in %.2f s\n", soundBytes, step.Lap());
 
     std::printf("all done in %.2f s\n", total.Lap());
     return ok ? 0 : 1;

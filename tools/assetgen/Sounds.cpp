@@ -1,0 +1,56 @@
+#include "Sounds.h"
+
+#include "audio/Effects.h"
+#include "audio/Music.h"
+#include "audio/OggEncoder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace assetgen {
+
+namespace {
+
+// The resource table's sound entries, in its order; each file is the entry
+// name plus ".ogg". game_01 plays in the menu, game_02 during a puzzle.
+constexpr const char* kNames[] = {
+    "button_disabled", "button_over", "button_play_press", "button_press", "close_pocket",
+    "element_arrive", "element_connection_high", "element_connection_med", "element_connection_low",
+    "element_pickup", "element_put", "element_rotation", "element_rotation_wrong", "game_01", "game_02",
+    "groups_arrive", "gui_click", "level_win", "puzzle_over", "puzzle_selection", "tools_hint", "tools_sort",
+    "use_pocket", "window_close", "window_open", "tools_on", "tools_off",
+};
+
+} // namespace
+
+std::vector<SoundAsset> MakeSounds()
+{
+    std::vector<SoundAsset> sounds;
+    for (const char* name : kNames)
+        sounds.push_back({name, std::string(name) + ".ogg", std::string(name).rfind("game_", 0) == 0, {}});
+    // The two tunes take longest; start them first so the cores stay busy.
+    std::vector<size_t> order(sounds.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_partition(order.begin(), order.end(), [&](size_t i) { return sounds[i].music; });
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k = next++; k < order.size(); k = next++) {
+            SoundAsset& s = sounds[order[k]];
+            if (s.music)
+                s.ogg = audio::EncodeOgg(s.name == "game_01" ? audio::MenuMusic() : audio::GameMusic(), 0.45f);
+            else
+                s.ogg = audio::EncodeOgg(audio::MakeEffect(s.name), 0.5f);
+        }
+    };
+    std::vector<std::thread> pool;
+    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned w = 0; w < workers; ++w)
+        pool.emplace_back(work);
+    for (std::thread& t : pool)
+        t.join();
+    return sounds;
+}
+
+} // namespace assetgen
