@@ -9,7 +9,7 @@ constexpr ZOT::ZOTCOLOR kTableColour = 0xFF2E4577;
 }  // namespace
 
 int main() {
-    LoadPackPasswords("config.xml");
+    LoadConfig();
     ZOT::ST_GAME* game = ZOT::GetGame();
     game->SetGameName("Книга пазлов");
     game->SetClearColor(kTableColour);

@@ -1,5 +1,15 @@
-// Reading the game's tables into the globals of GLOBAL_VARIBLES.
+// Reading the game's three tables into the globals of GLOBAL_VARIBLES, writing
+// each with its built-in defaults when it is missing.
 #pragma once
+
+// Reads resource.xml, config.xml and strings.xml from the working directory.
+void LoadConfig();
+
+// The default tables. config.xml's defaults carry no product or company name;
+// the game's data supplies them, so the data generator passes them here.
+bool SaveDefaultResource(const char* path = "resource.xml");
+bool SaveDefaultConfig(const char* path = "config.xml", const char* product = nullptr, const char* company = nullptr);
+bool SaveDefaultStrings(const char* path = "strings.xml");
 
 // Applies the optional pack-password entries of config.xml (`pack_password`,
 // `music_pack_password`, value in `var`); a missing file or entry keeps the default.
