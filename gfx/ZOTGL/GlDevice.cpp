@@ -2,6 +2,11 @@
 // end of each pass (or before anything could change what they show) with one
 // upload of all vertices and one draw call per batch. Textures reach the device
 // lazily: a texture whose pixels changed is uploaded when a batch first needs it.
+//
+// Both passes draw into framebuffers of the back buffer's size; presenting copies
+// the back-buffer picture into the window, stretched if the window has another
+// size (as it briefly has while it is resized). The picture presented last stays
+// readable until the next frame begins.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -38,6 +43,7 @@ public:
 
     ~GlDevice() override {
         target_.Release();
+        back_.Release();
         DeleteReleased();
         DeletePrograms(programs_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -95,7 +101,7 @@ public:
         backW_ = backW > 0 ? backW : 1;
         backH_ = backH > 0 ? backH : 1;
         screen_ = screen;
-        return target_.Create(backW_, backH_, samples);
+        return back_.Create(backW_, backH_, 0) && target_.Create(backW_, backH_, samples);
     }
 
     int MaxSamples() const override {
@@ -119,13 +125,18 @@ public:
         Flush();
         target_.Resolve();
         pass_ = Pass::BackBuffer;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, backW_, backH_);
+        back_.BindForDrawing();
         ClearTo(clear);
     }
 
     void Present() override {
         Flush();
+        const ZST::iPOINT window = window_.GetDrawableSize();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, back_.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, backW_, backH_, 0, 0, window.x, window.y, GL_COLOR_BUFFER_BIT,
+                          window.x == backW_ && window.y == backH_ ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         window_.SwapWindow();
     }
 
@@ -171,14 +182,12 @@ public:
         w = backW_;
         h = backH_;
         std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        // The picture being looked at: the last one presented.
-        glReadBuffer(GL_FRONT);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, back_.Framebuffer());
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
-        glReadBuffer(GL_BACK);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         if (glGetError() != GL_NO_ERROR) return false;
-        // GL reads bottom row first.
+        // GL reads the bottom row first.
         pixels.resize(rows.size());
         for (int y = 0; y < h; ++y)
             std::copy_n(&rows[static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w)], w,
@@ -284,7 +293,8 @@ private:
     platform::Platform& window_;
     TextureStore& textures_;
     GlPrograms programs_;
-    GlTarget target_;
+    GlTarget target_;  // the off-screen pass
+    GlTarget back_;    // the back buffer
     DrawList list_;
     Bound bound_;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0, nearest_ = 0, smooth_ = 0;

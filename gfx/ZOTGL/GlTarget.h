@@ -1,6 +1,6 @@
-// The off-screen picture: a framebuffer with a colour texture the size of the back
-// buffer. With multisampling the frame is drawn into a multisampled buffer and
-// resolved into that texture before anything reads it.
+// A picture drawn into: a framebuffer with a colour texture. With multisampling
+// the frame is drawn into a multisampled buffer and resolved into that texture
+// before anything reads it.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -20,6 +20,8 @@ public:
     void Resolve() const;
 
     GLuint Texture() const { return colour_; }
+    // The resolved picture's framebuffer, for reading and copying.
+    GLuint Framebuffer() const { return fbo_; }
     int Width() const { return w_; }
     int Height() const { return h_; }
 

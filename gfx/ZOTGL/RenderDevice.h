@@ -41,7 +41,8 @@ public:
     // Sends what is queued, so that a texture changed next cannot alter it.
     virtual void Flush() = 0;
 
-    // The picture on screen as ARGB words, top row first; false when there is none.
+    // The back buffer as ARGB words, top row first: between frames the picture
+    // presented last. False when there is none.
     virtual bool ReadScreen(int& w, int& h, std::vector<std::uint32_t>& pixels) = 0;
     // Draw calls made since the current frame began.
     virtual int DrawCalls() const = 0;

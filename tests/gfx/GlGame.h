@@ -1,0 +1,35 @@
+// The real engine on the SDL platform with the OpenGL backend, booted once per
+// test program; needs a display (Xvfb in CI).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ST/ST_GAME.h"
+
+// Boots the engine in a 1024 x 768 window; false (and the test should skip) when
+// there is no display.
+bool BootGlGame();
+
+// One drawn frame: `offscreen` draws in the off-screen pass, `post` on the back
+// buffer. Returns the picture on screen afterwards.
+struct Screen {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+    }
+};
+template <typename Off, typename Post>
+Screen DrawFrame(Off offscreen, Post post) {
+    ZOT::ZOTGFX& zot = *ZOT::GetGame()->GetGfx();
+    zot.BeginFrame();
+    offscreen(zot);
+    zot.EndFrame();
+    zot.BeginPostFrame();
+    post(zot);
+    zot.EndPostFrame();
+    Screen s;
+    zot.Device()->ReadScreen(s.w, s.h, s.pixels);
+    return s;
+}
