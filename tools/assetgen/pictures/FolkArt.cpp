@@ -119,8 +119,8 @@ void Khokhloma(Canvas& c, Rng& rng)
     // Deep black lacquer with a warm sheen.
     c.Shade([&](float x, float y) {
         const float sheen = std::exp(-std::pow((x / W - 0.3f) * 2.f + (y / H - 0.3f), 2.f) * 3.f);
-        const float grain = n.Fbm(x * 0.01f, y * 0.01f, 4);
-        return Hex(0x120806) * (1.f + 0.3f * grain) + Hex(0x5A2A10) * (sheen * 0.5f);
+        const float grain = 0.5f + 0.5f * n.Fbm(x * 0.006f, y * 0.006f, 5);
+        return Mix(Hex(0x0C0504), Hex(0x3A160A), grain) + Hex(0x6A3414) * (sheen * 0.5f);
     });
     cairo_t* cr = c.Cr();
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

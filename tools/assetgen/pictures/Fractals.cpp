@@ -132,19 +132,24 @@ void BurningShip(Canvas& c, Rng& rng)
 
 // Julia set: smooth exterior colouring and, inside, an orbit trap that
 // draws the bounded orbits' closest approach to a cross.
-Rgb JuliaPoint(Complex z, Complex k, const Gradient& outside, const Gradient& inside, int maxIter)
+Rgb JuliaPoint(Complex z0, Complex k, const Gradient& outside, const Gradient& inside, int maxIter)
 {
+    double zr = z0.real(), zi = z0.imag();
+    const double kr = k.real(), ki = k.imag();
     double trap = 1e9;
     int n = 0;
     for (; n < maxIter; ++n) {
-        z = z * z + k;
-        trap = std::min(trap, std::min(std::fabs(z.real()), std::fabs(z.imag())) + std::abs(z) * 0.05);
-        if (std::norm(z) > 1e4)
+        const double nr = zr * zr - zi * zi + kr;
+        zi = 2.0 * zr * zi + ki;
+        zr = nr;
+        const double r2 = zr * zr + zi * zi;
+        trap = std::min(trap, std::min(std::fabs(zr), std::fabs(zi)) + std::sqrt(r2) * 0.05);
+        if (r2 > 1e4)
             break;
     }
     if (n == maxIter)
         return inside.At(static_cast<float>(std::min(1.0, std::sqrt(trap) * 1.6)));
-    const double mu = n + 1 - std::log(std::log(std::abs(z))) / std::log(2.0);
+    const double mu = n + 1 - std::log(0.5 * std::log(zr * zr + zi * zi)) / std::log(2.0);
     const float glow = static_cast<float>(std::exp(-trap * 6.0));
     return Screen(outside.Cyclic(static_cast<float>(std::sqrt(mu) * 0.35)), Hex(0xFFFFFF) * (glow * 0.35f));
 }
@@ -176,20 +181,32 @@ void NewtonStar(Canvas& c, Rng& rng)
     const Rgb roots[5] = {Hex(0xE8463A), Hex(0xF8C030), Hex(0x3AB86A), Hex(0x2A7AD8), Hex(0x9A4AD0)};
     const View v{{0.0, 0.0}, 1.7, 0.1, double(c.Width()), double(c.Height())};
     ShadeSmooth(c, [&](float x, float y) {
-        Complex z = v.At(x, y);
+        const Complex start = v.At(x, y);
+        double zr = start.real(), zi = start.imag();
+        double firstAngle = 0.0;
         int n = 0;
         for (; n < 60; ++n) {
-            const Complex z4 = z * z * z * z;
-            const Complex step = (z4 * z - 1.0) / (5.0 * z4);
-            z -= step;
-            if (std::norm(step) < 1e-10)
+            // z -= (z^5 - 1) / (5 z^4), in plain doubles.
+            const double r2 = zr * zr - zi * zi, i2 = 2.0 * zr * zi;     // z^2
+            const double r4 = r2 * r2 - i2 * i2, i4 = 2.0 * r2 * i2;     // z^4
+            const double r5 = r4 * zr - i4 * zi - 1.0, i5 = r4 * zi + i4 * zr;
+            const double dr = 5.0 * r4, di = 5.0 * i4, den = dr * dr + di * di + 1e-300;
+            const double sr = (r5 * dr + i5 * di) / den, si = (i5 * dr - r5 * di) / den;
+            zr -= sr;
+            zi -= si;
+            if (n == 1)
+                firstAngle = std::atan2(zi, zr);
+            if (sr * sr + si * si < 1e-10)
                 break;
         }
-        double a = std::arg(z) / (2 * 3.14159265358979) * 5.0;
+        const double a = std::atan2(zi, zr) / (2 * 3.14159265358979) * 5.0;
         const int k = (static_cast<int>(std::lround(a)) % 5 + 5) % 5;
         const float shade = static_cast<float>(std::exp(-n * 0.09));
         const float band = 0.5f + 0.5f * static_cast<float>(std::cos(n * 0.9));
-        return Mix(roots[k] * (0.25f + 0.95f * shade), Mix(roots[(k + 2) % 5], Hex(0xFFFFFF), 0.4f), (1.f - shade) * band * 0.35f);
+        // Ripples from where the orbit first went keep wide basins textured.
+        const float ripple = 0.85f + 0.15f * static_cast<float>(std::cos(firstAngle * 10.0));
+        return Mix(roots[k] * (0.25f + 0.95f * shade) * ripple, Mix(roots[(k + 2) % 5], Hex(0xFFFFFF), 0.4f),
+                   (1.f - shade) * band * 0.35f);
     });
     FinishPicture(c, 0.015f, 0.2f, rng.NextU64());
 }

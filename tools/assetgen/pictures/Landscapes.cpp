@@ -172,9 +172,10 @@ void MistyForest(Canvas& c, Rng& rng)
     sky.glow = Hex(0xFFE0A0);
     sky.glowSize = 0.5f;
     sky.glowStrength = 0.8f;
-    sky.clouds = 0.3f;
+    sky.clouds = 0.55f;
     sky.cloudLit = Hex(0xFFF0D8);
-    sky.cloudShade = Hex(0xB8A8B8);
+    sky.cloudShade = Hex(0xA898B0);
+    sky.cloudScale = 1.3f;
     PaintSky(c, sky, rng.NextU64());
     PaintDisc(c, 0.58f * c.Width(), 0.36f * c.Height(), 0.05f * c.Width(), Hex(0xFFFBEA), Hex(0xFFD890), 4.f);
 

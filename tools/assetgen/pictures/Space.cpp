@@ -23,7 +23,11 @@ void RingedGiant(Canvas& c, Rng& rng)
     neb.gas[0] = Hex(0x8A2A8A);
     neb.gas[1] = Hex(0x2A7AA8);
     neb.gas[2] = Hex(0xD06A3A);
-    neb.gasAmount[2] = 0.25f;
+    neb.gasAmount[0] = 1.1f;
+    neb.gasAmount[1] = 0.9f;
+    neb.gasAmount[2] = 0.35f;
+    neb.shallow = Hex(0x1C2244);
+    neb.scale = 1.3f;
     PaintNebula(c, neb, rng.NextU64());
     PaintBrightStars(c, 14, rng);
     const float W = static_cast<float>(c.Width()), H = static_cast<float>(c.Height());
@@ -255,8 +259,10 @@ void PlanetParade(Canvas& c, Rng& rng)
     neb.gas[0] = Hex(0xC04A3A);
     neb.gas[1] = Hex(0x4A3AA8);
     neb.gas[2] = Hex(0x3AA0A0);
-    neb.gasAmount[0] = 0.6f;
-    neb.gasAmount[2] = 0.4f;
+    neb.gasAmount[0] = 0.9f;
+    neb.gasAmount[1] = 0.8f;
+    neb.gasAmount[2] = 0.5f;
+    neb.shallow = Hex(0x1A2040);
     PaintNebula(c, neb, rng.NextU64());
     PaintBrightStars(c, 12, rng);
     const float W = static_cast<float>(c.Width()), H = static_cast<float>(c.Height());
