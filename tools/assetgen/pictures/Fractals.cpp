@@ -2,6 +2,7 @@
 #include "../Noise.h"
 #include "Finish.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <vector>
@@ -12,15 +13,30 @@ namespace {
 
 using Complex = std::complex<double>;
 
-// Averages f over a 2 x 2 grid inside each pixel: fractal edges are all
-// detail, and without it they shimmer into noise.
+// Anti-aliased shading: f is sampled at every pixel corner (each sample is
+// shared by four pixels); where the corners disagree, at fractal edges, four
+// more samples inside the pixel refine it. Smooth areas cost one sample per
+// pixel, edges eight.
 template <class F> void ShadeSmooth(Canvas& canvas, F&& f)
 {
-    canvas.Shade([&](float x, float y) {
-        Rgb sum;
+    const int W = canvas.Width(), H = canvas.Height();
+    std::vector<Rgb> corners(size_t(W + 1) * (H + 1));
+    for (int y = 0; y <= H; ++y)
+        for (int x = 0; x <= W; ++x)
+            corners[size_t(y) * (W + 1) + x] = f(static_cast<float>(x), static_cast<float>(y));
+    canvas.Shade([&](float fx, float fy) {
+        const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+        const Rgb c[4] = {corners[size_t(y) * (W + 1) + x], corners[size_t(y) * (W + 1) + x + 1],
+                          corners[size_t(y + 1) * (W + 1) + x], corners[size_t(y + 1) * (W + 1) + x + 1]};
+        Rgb sum = c[0] + c[1] + c[2] + c[3];
+        float spread = 0.f;
+        for (int i = 1; i < 4; ++i)
+            spread = std::max(spread, std::fabs(c[i].r - c[0].r) + std::fabs(c[i].g - c[0].g) + std::fabs(c[i].b - c[0].b));
+        if (spread < 0.12f)
+            return sum * 0.25f;
         for (int i = 0; i < 4; ++i)
-            sum += f(x - 0.25f + 0.5f * (i & 1), y - 0.25f + 0.5f * (i >> 1));
-        return sum * 0.25f;
+            sum += f(fx - 0.25f + 0.5f * (i & 1), fy - 0.25f + 0.5f * (i >> 1));
+        return sum * 0.125f;
     });
 }
 
