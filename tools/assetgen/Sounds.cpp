@@ -3,10 +3,9 @@
 #include "audio/Effects.h"
 #include "audio/Music.h"
 #include "audio/OggEncoder.h"
+#include "Parallel.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace assetgen {
 
@@ -34,22 +33,13 @@ std::vector<SoundAsset> MakeSounds()
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_partition(order.begin(), order.end(), [&](size_t i) { return sounds[i].music; });
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t k = next++; k < order.size(); k = next++) {
-            SoundAsset& s = sounds[order[k]];
-            if (s.music)
-                s.ogg = audio::EncodeOgg(s.name == "game_01" ? audio::MenuMusic() : audio::GameMusic(), 0.45f);
-            else
-                s.ogg = audio::EncodeOgg(audio::MakeEffect(s.name), 0.5f);
-        }
-    };
-    std::vector<std::thread> pool;
-    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned w = 0; w < workers; ++w)
-        pool.emplace_back(work);
-    for (std::thread& t : pool)
-        t.join();
+    ParallelFor(order.size(), [&](size_t k) {
+        SoundAsset& s = sounds[order[k]];
+        if (s.music)
+            s.ogg = audio::EncodeOgg(s.name == "game_01" ? audio::MenuMusic() : audio::GameMusic(), 0.45f);
+        else
+            s.ogg = audio::EncodeOgg(audio::MakeEffect(s.name), 0.5f);
+    });
     return sounds;
 }
 

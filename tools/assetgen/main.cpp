@@ -3,17 +3,15 @@
 
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "Parallel.h"
 #include "PuzzleList.h"
 #include "Sounds.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -33,21 +31,6 @@ bool WriteFile(const fs::path& path, const void* data, size_t size)
 }
 
 bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) { return WriteFile(path, bytes.data(), bytes.size()); }
-
-// Runs task(0 .. count-1) on every core; tasks must be independent.
-void ParallelFor(size_t count, const std::function<void(size_t)>& task)
-{
-    std::atomic<size_t> next{0};
-    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> pool;
-    for (unsigned w = 0; w < workers; ++w)
-        pool.emplace_back([&] {
-            for (size_t i = next++; i < count; i = next++)
-                task(i);
-        });
-    for (std::thread& t : pool)
-        t.join();
-}
 
 class Stopwatch {
 public:
