@@ -19,6 +19,9 @@ class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(sys.inited) << "dummy audio driver expected";
+        // The mixer marks a paused channel with the SDL tick count, which is still 0
+        // during the first millisecond after SDL starts.
+        SDL_Delay(2);
         Mix_HaltChannel(-1);
         Mix_Resume(-1);
     }
