@@ -1,0 +1,133 @@
+#include "Materials.h"
+
+#include "Rng.h"
+
+#include <cmath>
+
+namespace assetgen::ui {
+
+TileNoise::TileNoise(uint64_t seed, int period) : period_(period), values_(size_t(period) * period)
+{
+    Rng rng(seed);
+    for (float& v : values_)
+        v = rng.RangeF(-1.0, 1.0);
+}
+
+float TileNoise::At(float x, float y) const
+{
+    const float fx = std::floor(x), fy = std::floor(y);
+    const float tx = x - fx, ty = y - fy;
+    const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+    auto wrap = [this](int v) { return ((v % period_) + period_) % period_; };
+    const int x0 = wrap(static_cast<int>(fx)), y0 = wrap(static_cast<int>(fy));
+    const int x1 = wrap(x0 + 1), y1 = wrap(y0 + 1);
+    auto v = [&](int ix, int iy) { return values_[size_t(iy) * period_ + ix]; };
+    return Lerp(Lerp(v(x0, y0), v(x1, y0), sx), Lerp(v(x0, y1), v(x1, y1), sx), sy);
+}
+
+float TileNoise::Fbm(float x, float y, int octaves) const
+{
+    float sum = 0.f, amp = 1.f, norm = 0.f;
+    for (int o = 0; o < octaves; ++o) {
+        sum += At(x, y) * amp;
+        norm += amp;
+        amp *= 0.5f;
+        x *= 2.f;
+        y *= 2.f;
+    }
+    return sum / norm;
+}
+
+namespace {
+
+// Samples a periodic noise so that the texture of w x h pixels covers exactly
+// `cells` lattice cells across (and proportionally down), keeping the seam away.
+template <class F> Image Build(int w, int h, F&& colour)
+{
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.At(x, y) = ToArgb(colour(x + 0.5f, y + 0.5f));
+    return image;
+}
+
+} // namespace
+
+Image PaperTexture(int w, int h, Rgb base, uint64_t seed, float grain)
+{
+    const int cells = 8;
+    TileNoise cloud(seed, cells), fibre(seed ^ 0x51, cells * 8);
+    return Build(w, h, [&](float x, float y) {
+        const float u = x / w * cells, v = y / h * cells;
+        const float c = cloud.Fbm(u, v, 4);
+        const float f = fibre.At(x / w * cells * 8, y / h * cells * 8);
+        return base * (1.f + grain * (0.035f * c + 0.02f * f));
+    });
+}
+
+Image FeltTexture(int w, int h, Rgb base, uint64_t seed)
+{
+    const int cells = 16;
+    TileNoise n(seed, cells), fine(seed ^ 0x77, cells * 4);
+    return Build(w, h, [&](float x, float y) {
+        const float u = x / w * cells, v = y / h * cells;
+        const float c = n.Fbm(u, v, 3) * 0.06f + fine.At(u * 4, v * 4) * 0.05f;
+        return base * (1.f + c);
+    });
+}
+
+Image DenimTexture(int w, int h, Rgb base, uint64_t seed)
+{
+    const int cells = 8;
+    TileNoise n(seed, cells), fleck(seed ^ 0x33, cells * 8);
+    return Build(w, h, [&](float x, float y) {
+        // Diagonal twill: a line every 4 pixels, with slubby threads.
+        const float twill = std::sin((x + y) * float(M_PI) / 2.f) * 0.05f;
+        const float weft = std::sin(y * float(M_PI)) * 0.02f;
+        const float slub = n.Fbm(x / w * cells, y / h * cells * 4 / 4.f, 3) * 0.07f;
+        const float f = fleck.At(x / w * cells * 8, y / h * cells * 8);
+        const Rgb c = base * (1.f + twill + weft + slub);
+        return Mix(c, Rgb{0.85f, 0.88f, 0.95f}, std::max(0.f, f - 0.55f) * 0.35f);
+    });
+}
+
+Image WoodTexture(int w, int h, Rgb light, Rgb dark, uint64_t seed)
+{
+    const int cells = 4;
+    TileNoise warp(seed, cells), rings(seed ^ 0x99, cells * 8), pores(seed ^ 0x21, 64);
+    return Build(w, h, [&](float x, float y) {
+        const float u = x / w, v = y / h;
+        // Grain lines run along x; the lattice wraps so the planks tile.
+        const float bend = warp.Fbm(u * cells, v * cells, 3) * 2.2f;
+        const float line = std::sin((v * 9.f + bend) * 2.f * float(M_PI));
+        const float streak = rings.Fbm(u * cells * 8 * 0.25f, v * cells * 8, 2);
+        const float pore = pores.At(u * 64, v * 64 * 4);
+        float t = 0.5f + 0.28f * line + 0.22f * streak;
+        t = Clamp01(t + (pore > 0.75f ? -0.12f : 0.f));
+        return Mix(dark, light, t);
+    });
+}
+
+Image LinoleumTexture(int size, uint64_t seed)
+{
+    // A warm marbled sheet with fine chips, like an old kitchen table top.
+    const int cells = 4;
+    TileNoise marble(seed, cells), vein(seed ^ 0x1F, cells * 2), chips(seed ^ 0x5A, 96);
+    const Rgb base = Hex(0xD9B98F), deep = Hex(0xC79E6E), pale = Hex(0xEED9B8), chip1 = Hex(0x9C6B3E),
+              chip2 = Hex(0xF6E7CF);
+    return Build(size, size, [&](float x, float y) {
+        const float u = x / size, v = y / size;
+        const float m = marble.Fbm(u * cells, v * cells, 5);
+        const float vv = std::abs(vein.Fbm(u * cells * 2 + m, v * cells * 2 - m, 4));
+        Rgb c = Mix(deep, base, Clamp01(0.55f + m * 0.9f));
+        c = Mix(c, pale, Smoothstep(0.10f, 0.0f, vv) * 0.55f);
+        const float k = chips.At(u * 96, v * 96);
+        if (k > 0.78f)
+            c = Mix(c, chip1, Smoothstep(0.78f, 0.86f, k) * 0.6f);
+        else if (k < -0.8f)
+            c = Mix(c, chip2, Smoothstep(-0.8f, -0.88f, k) * 0.7f);
+        return c;
+    });
+}
+
+} // namespace assetgen::ui

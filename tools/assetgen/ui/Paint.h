@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Colour.h"
+
+#include <cairo.h>
+
+#include <functional>
+#include <initializer_list>
+
+namespace assetgen::ui {
+
+// Builds a path on the given context; drawing helpers call it more than once
+// (shadow, fill, highlight) so one shape serves every pass.
+using PathFn = std::function<void(cairo_t*)>;
+
+struct Stop {
+    double at;
+    Rgb colour;
+    double alpha = 1.0;
+};
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0.0);
+// A jigsaw piece with knobs on the right and top and holes on the left and bottom,
+// filling the square (x, y, size, size) without its knobs.
+void PuzzlePiece(cairo_t* cr, double x, double y, double size);
+
+void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void SetRadial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops);
+
+// A blurred, offset silhouette of the path under whatever is drawn next.
+void DropShadow(cairo_t* cr, const PathFn& path, int blur, double alpha, double dx, double dy);
+// A soft halo of the path's silhouette in a colour.
+void Glow(cairo_t* cr, const PathFn& path, int blur, Rgb colour, double alpha);
+// Fills the path with a vertical gradient from `top` to `bottom` between y0 and y1.
+void FillVertical(cairo_t* cr, const PathFn& path, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0);
+// The light falling on a rounded, slightly domed surface: a bright band along the
+// top inside edge and a soft shade along the bottom, clipped to the path.
+void Bevel(cairo_t* cr, const PathFn& path, double width, double light, double shade);
+// A glossy reflection on the upper half of the path's bounding box.
+void Gloss(cairo_t* cr, const PathFn& path, double strength);
+void Outline(cairo_t* cr, const PathFn& path, double width, Rgb colour, double alpha = 1.0);
+
+Rgb Lighten(Rgb c, float amount);
+Rgb Darken(Rgb c, float amount);
+Rgb Greyed(Rgb c);
+
+} // namespace assetgen::ui
