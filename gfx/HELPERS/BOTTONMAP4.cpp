@@ -1,0 +1,45 @@
+#include "gfx/HELPERS/BOTTONMAP4.h"
+
+#include "ST/ST_GAME.h"
+
+using namespace ZOT;
+
+ZBUTTONMAP4::ZBUTTONMAP4(const char* name) : ZSPRITE(name, 0), inp(GetGame()->GetInput()) {
+    size = ZST::fPOINT(0.25f, 1);
+    wh = ZST::iPOINT(texture_size.x / 4, texture_size.y);
+    SetTexelCoord(0, 0, 0.25f, 1);
+}
+
+int ZBUTTONMAP4::Update(int, float) {
+    state = 0;
+    // The hit box ignores the scale: buttons are laid out at their natural size.
+    if (inp->IsMouseInFrame(static_cast<int>(pos.x - static_cast<float>(wh.x / 2)),
+                            static_cast<int>(pos.y - static_cast<float>(wh.y / 2)), wh.x, wh.y)) {
+        if (pushed && inp->Lkm() == -1) return 1;
+        state = 1;
+        if (inp->Lkm() == 1) {
+            state = 2;
+            pushed = true;
+        } else if (pushed && inp->Lkm() != 0) {
+            state = 2;
+        } else {
+            pushed = false;
+        }
+    } else {
+        pushed = false;
+    }
+    if (!active) state = 3;
+    SetState(state);
+    return 0;
+}
+
+void ZBUTTONMAP4::SetState(int) {
+    const float u = static_cast<float>(state) * 0.25f;
+    SetTexelCoord(u, 0, u + 0.25f, 1);
+}
+
+void ZBUTTONMAP4::Activate(bool b) {
+    active = b;
+    state = b ? 0 : 3;
+    SetState(state);
+}
