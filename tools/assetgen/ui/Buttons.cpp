@@ -50,11 +50,15 @@ Rgb Face(Rgb base, State state)
 
 } // namespace
 
-void RoundButton(cairo_t* cr, double cx, double cy, double r, Rgb base, State state, IconFn icon, double iconScale)
+void RoundButton(cairo_t* cr, double cx, double cy, double r, Rgb base, State state, IconFn icon, double iconScale,
+                 FourthFrame fourth)
 {
-    const Rgb face = Face(base, state);
-    const bool pressed = state == State::Pressed;
-    const bool off = state == State::Disabled;
+    const bool on = state == State::Disabled && fourth == FourthFrame::SwitchedOn;
+    const Rgb face = on ? Mix(base, palette::kYellow, 0.35f) : Face(base, state);
+    const bool pressed = state == State::Pressed || on;
+    const bool off = state == State::Disabled && !on;
+    if (on)
+        Glow(cr, [&](cairo_t* c) { Disc(c, cx, cy, r * 1.08); }, static_cast<int>(r * 0.22), palette::kYellow, 1.0);
     const double sink = pressed ? r * 0.04 : 0.0;
     auto disc = [&](double k) { return [=](cairo_t* c) { Disc(c, cx, cy + sink, r * k); }; };
 
@@ -74,9 +78,12 @@ void RoundButton(cairo_t* cr, double cx, double cy, double r, Rgb base, State st
     PaintIcon(cr, icon, cx, cy + sink, r * iconScale, ink.r, ink.g, ink.b, off ? 0.8 : 1.0, off ? 0.15 : 0.4);
 }
 
-Image RoundButtonStrip(int fw, int fh, Rgb base, IconFn icon, double radius, double cy, double iconScale)
+Image RoundButtonStrip(int fw, int fh, Rgb base, IconFn icon, double radius, double cy, double iconScale,
+                       FourthFrame fourth)
 {
-    return ButtonStrip(fw, fh, [&](cairo_t* cr, State s) { RoundButton(cr, fw / 2.0, cy, radius, base, s, icon, iconScale); });
+    return ButtonStrip(fw, fh, [&](cairo_t* cr, State s) {
+        RoundButton(cr, fw / 2.0, cy, radius, base, s, icon, iconScale, fourth);
+    });
 }
 
 Image CardButtonStrip(int fw, int fh, Rgb accent)

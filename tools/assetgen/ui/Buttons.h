@@ -19,10 +19,16 @@ Image Strip(int frames, int fw, int fh, const std::function<void(cairo_t*, int)>
 // The same for the four button states.
 Image ButtonStrip(int fw, int fh, const std::function<void(cairo_t*, State)>& draw);
 
+// What the fourth frame means to the screen that shows it: a button that cannot
+// be used now, or a tool that is switched on (the game shows a switched-on tool,
+// the open pocket and the current preview size with the disabled frame).
+enum class FourthFrame { Unavailable, SwitchedOn };
+
 // A glossy round candy button with a light icon.
 void RoundButton(cairo_t* cr, double cx, double cy, double r, Rgb base, State state, IconFn icon,
-                 double iconScale = 1.15);
-Image RoundButtonStrip(int fw, int fh, Rgb base, IconFn icon, double radius, double cy, double iconScale = 1.15);
+                 double iconScale = 1.15, FourthFrame fourth = FourthFrame::Unavailable);
+Image RoundButtonStrip(int fw, int fh, Rgb base, IconFn icon, double radius, double cy, double iconScale = 1.15,
+                       FourthFrame fourth = FourthFrame::Unavailable);
 
 // A light, rounded card button for a caption the game writes on it.
 Image CardButtonStrip(int fw, int fh, Rgb accent);
