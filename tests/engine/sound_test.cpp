@@ -1,4 +1,5 @@
 // Sounds on SDL_mixer with the dummy audio driver.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
