@@ -27,7 +27,7 @@ struct DrawState {
     ZENUM::BLEND_MODE mode = ZENUM::BLEND_HZ;  // the mode last applied
     BlendState blend;
     bool smooth = false;  // linear filtering instead of nearest-point
-    unsigned transform = 0;  // which of the pass's transforms (set by the device)
+    unsigned transform = 0;  // which of the pass's transforms (the DrawList sets it)
 
     bool operator==(const DrawState&) const = default;
 };

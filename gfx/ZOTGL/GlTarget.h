@@ -22,8 +22,6 @@ public:
     GLuint Texture() const { return colour_; }
     // The resolved picture's framebuffer, for reading and copying.
     GLuint Framebuffer() const { return fbo_; }
-    int Width() const { return w_; }
-    int Height() const { return h_; }
 
 private:
     GLuint fbo_ = 0, colour_ = 0;

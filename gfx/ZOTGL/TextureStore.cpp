@@ -73,12 +73,6 @@ ZST::iPOINT TextureStore::Size(ZOTTEX t) const {
     return r ? ZST::iPOINT(r->w, r->h) : ZST::iPOINT(-1, -1);
 }
 
-bool TextureStore::IsRenderTarget(ZOTTEX t) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const TextureRecord* r = Find(t);
-    return r && r->renderTarget;
-}
-
 std::uint32_t* TextureStore::Lock(ZOTTEX t) {
     std::lock_guard<std::mutex> lock(mutex_);
     TextureRecord* r = Find(t);

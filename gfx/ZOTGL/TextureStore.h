@@ -40,7 +40,6 @@ public:
     bool Free(ZOTTEX t);
     // (-1, -1) for an unknown handle.
     ZST::iPOINT Size(ZOTTEX t) const;
-    bool IsRenderTarget(ZOTTEX t) const;
     // The pixels for writing; null for an unknown handle or a render target.
     std::uint32_t* Lock(ZOTTEX t);
     bool Unlock(ZOTTEX t);

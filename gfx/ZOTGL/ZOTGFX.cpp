@@ -41,7 +41,7 @@ int ZOTGFX::Init(WindowHandle window) {
     currentFS = false;
 
     screenTexture = textures.CreateRenderTarget(backWidth, backHeight);
-    MakeTarget("CheckDeviceMultiSampleType NO");
+    if (!MakeTarget("CheckDeviceMultiSampleType NO")) platform::GetPlatform().ShowMessageBox("Message", "!!!PipeC!!!");
     SetDefaultView();
     std::printf("D3DSAMP_MAXANISOTROPY: %d\n", static_cast<int>(device->MaxAnisotropy()));
 
@@ -62,10 +62,9 @@ int ZOTGFX::Samples(const char* refusal) const {
     return 0;
 }
 
-void ZOTGFX::MakeTarget(const char* refusal) {
+bool ZOTGFX::MakeTarget(const char* refusal) {
     textures.ResizeRenderTarget(screenTexture, backWidth, backHeight);
-    if (!device->CreateTarget(backWidth, backHeight, Samples(refusal), screenTexture))
-        platform::GetPlatform().ShowMessageBox("Message", "!!!PipeC!!!");
+    return device->CreateTarget(backWidth, backHeight, Samples(refusal), screenTexture);
 }
 
 void ZOTGFX::SetBackBuffer(int x, int y) {

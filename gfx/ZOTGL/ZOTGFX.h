@@ -124,7 +124,8 @@ private:
     void ApplyTransforms();
     // Samples for the off-screen picture as `quality` asks, if the device has them.
     int Samples(const char* refusal) const;
-    void MakeTarget(const char* refusal);
+    // The off-screen picture at the back buffer's size; false when it failed.
+    bool MakeTarget(const char* refusal);
     ZOTTEX LoadFailed(const char* message, const char* path);
     // Lets queued drawing go out before a texture changes under it.
     void FlushIfMainThread();

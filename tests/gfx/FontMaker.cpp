@@ -47,7 +47,8 @@ MadeFont MakeFont(const std::string& charsUtf8, const char* face, double pixelSi
     for (int row = 0; row < kPage; ++row)
         for (int col = 0; col < kPage; ++col) {
             const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + row * stride)[col];
-            pixels[static_cast<std::size_t>(row) * kPage + static_cast<std::size_t>(col)] = (p & 0xFF000000u) | 0xFFFFFFu;
+            const std::size_t i = static_cast<std::size_t>(row) * kPage + static_cast<std::size_t>(col);
+            pixels[i] = (p & 0xFF000000u) | 0xFFFFFFu;
         }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

@@ -240,6 +240,25 @@ TEST_F(GlTest, FourSamplesSmoothEdgesOnceTheModeIsRebuilt) {
     EXPECT_EQ(edgeShades(), 0);
 }
 
+TEST_F(GlTest, QuadsSharingTextureBlendAndTransformShareADrawCall) {
+    const ZOTTEX a = zot->TextureCreate(4, 4), b = zot->TextureCreate(4, 4);
+    std::vector<ZOT4> quads;
+    for (int i = 0; i < 100; ++i)
+        quads.push_back(Rect(i * 5.0f, 0, i * 5.0f + 4, 4, 0xFFFFFFFFu, ZENUM::BLEND_NORMAL, a));
+    const ZOT4 other = Rect(0, 10, 4, 14, 0xFFFFFFFFu, ZENUM::BLEND_NORMAL, b);
+    DrawFrame(
+        [&](ZOTGFX& z) {
+            for (const ZOT4& q : quads) z.RenderZOT4(&q, q.v[0].x, 0, 1, 1, 0, 0, 0);
+            z.RenderZOT4(&other);
+            z.RenderZOT4(&quads[0]);
+        },
+        Nothing);
+    // Off screen: a's hundred, b, a again; then the copy onto the back buffer.
+    EXPECT_EQ(zot->Device()->DrawCalls(), 4);
+    zot->TextureFree(a);
+    zot->TextureFree(b);
+}
+
 TEST_F(GlTest, ScreenshotSavesThePictureOnScreenAsBmp) {
     const auto dir = std::filesystem::temp_directory_path() / ("zot-shot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
