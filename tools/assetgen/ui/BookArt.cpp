@@ -60,7 +60,18 @@ Image WholeBook()
     cairo_clip(cr);
     PaintTiled(cr, FeltTexture(64, 64, Rgb{1, 1, 1}, 5), 0, 0, 0.10);
     cairo_restore(cr);
-    Bevel(cr, outer, 3, 0.25, 0.45);
+    // The cover's rim is lit evenly all round: the edge tiles repeat along it.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    outer(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    RoundedRect(cr, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, 9);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgba(cr, 1, 0.9, 0.8, 0.22);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    Outline(cr, outer, 1.5, kCoverDark, 0.9);
 
     // Stacked page edges: thin light lines between the cover and the page.
     const double px0 = x0 + cover, py0 = y0 + cover, px1 = x1 - cover, py1 = y1 - cover;
@@ -99,9 +110,9 @@ Image WholeBook()
     cairo_rectangle(cr, mid - 0.5, qy0 - stack, 1, qy1 - qy0 + 2 * stack);
     cairo_set_source_rgba(cr, 0.35, 0.2, 0.08, 0.45);
     cairo_fill(cr);
-    // A hint of light on the pages' outer halves.
-    cairo_rectangle(cr, qx0, qy0, qx1 - qx0, 18);
-    SetLinear(cr, 0, qy0, 0, qy0 + 18, {{0, Rgb{0.4f, 0.25f, 0.1f}, 0.10}, {1, Rgb{0.4f, 0.25f, 0.1f}, 0.0}});
+    // A soft shade under the top edge, kept inside the top row (it does not repeat).
+    cairo_rectangle(cr, qx0, qy0, qx1 - qx0, RowY(1) - qy0);
+    SetLinear(cr, 0, qy0, 0, RowY(1), {{0, Rgb{0.4f, 0.25f, 0.1f}, 0.10}, {1, Rgb{0.4f, 0.25f, 0.1f}, 0.0}});
     cairo_fill(cr);
     // A ribbon bookmark hanging out at the bottom of the spine (only in the
     // bottom row, which does not repeat).

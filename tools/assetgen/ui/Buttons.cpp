@@ -54,7 +54,7 @@ void RoundButton(cairo_t* cr, double cx, double cy, double r, Rgb base, State st
                  FourthFrame fourth)
 {
     const bool on = state == State::Disabled && fourth == FourthFrame::SwitchedOn;
-    const Rgb face = on ? Mix(base, palette::kYellow, 0.35f) : Face(base, state);
+    const Rgb face = on ? Lighten(base, 0.08f) : Face(base, state);
     const bool pressed = state == State::Pressed || on;
     const bool off = state == State::Disabled && !on;
     if (on)
@@ -72,6 +72,8 @@ void RoundButton(cairo_t* cr, double cx, double cy, double r, Rgb base, State st
     else
         FillVertical(cr, disc(0.86), cy - r, cy + r, Lighten(face, 0.30f), Darken(face, 0.10f));
     Bevel(cr, disc(0.86), r * 0.06, pressed ? 0.15 : 0.45, 0.25);
+    if (on)
+        Outline(cr, disc(0.93), r * 0.09, palette::kYellow, 1.0);
     if (!off)
         Gloss(cr, disc(0.80), pressed ? 0.22 : 0.45);
     const Rgb ink = off ? Rgb{0.93f, 0.92f, 0.90f} : palette::kCream;

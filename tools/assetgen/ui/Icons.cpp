@@ -480,26 +480,22 @@ namespace {
 
 void SizeMark(cairo_t* cr, double s)
 {
-    const double x = 50 - s / 2, y = 50 - s / 2;
-    RoundedRect(cr, x, y, s, s, 5);
+    // The whole preview area as a thin frame, the picture filling part of it.
+    RoundedRect(cr, 8, 8, 84, 84, 10);
     cairo_fill(cr);
     Cut(cr, [&] {
-        RoundedRect(cr, x + 7, y + 7, s - 14, s - 14, 2);
+        RoundedRect(cr, 17, 17, 66, 66, 5);
         cairo_fill(cr);
     });
-    // Hills inside, so each reads as "the picture" at a size.
-    cairo_move_to(cr, x + 7, y + s - 7);
-    cairo_line_to(cr, x + s * 0.42, y + s * 0.48);
-    cairo_line_to(cr, x + s - 7, y + s - 7);
-    cairo_close_path(cr);
+    RoundedRect(cr, 17, 83 - s, s, s, 4);
     cairo_fill(cr);
 }
 
 } // namespace
 
-void SizeSmall(cairo_t* cr) { SizeMark(cr, 42); }
-void SizeMedium(cairo_t* cr) { SizeMark(cr, 62); }
-void SizeLarge(cairo_t* cr) { SizeMark(cr, 84); }
+void SizeSmall(cairo_t* cr) { SizeMark(cr, 26); }
+void SizeMedium(cairo_t* cr) { SizeMark(cr, 44); }
+void SizeLarge(cairo_t* cr) { SizeMark(cr, 66); }
 
 void Piece(cairo_t* cr)
 {

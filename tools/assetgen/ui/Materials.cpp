@@ -71,7 +71,7 @@ Image FeltTexture(int w, int h, Rgb base, uint64_t seed)
     TileNoise n(seed, cells), fine(seed ^ 0x77, cells * 4);
     return Build(w, h, [&](float x, float y) {
         const float u = x / w * cells, v = y / h * cells;
-        const float c = n.Fbm(u, v, 3) * 0.06f + fine.At(u * 4, v * 4) * 0.05f;
+        const float c = n.Fbm(u, v, 3) * 0.03f + fine.At(u * 4, v * 4) * 0.03f;
         return base * (1.f + c);
     });
 }
@@ -93,17 +93,18 @@ Image DenimTexture(int w, int h, Rgb base, uint64_t seed)
 
 Image WoodTexture(int w, int h, Rgb light, Rgb dark, uint64_t seed)
 {
-    const int cells = 4;
-    TileNoise warp(seed, cells), rings(seed ^ 0x99, cells * 8), pores(seed ^ 0x21, 64);
+    // Grain runs along x: bands across y, bent gently by a slow noise, with fine
+    // streaks and pores. Every noise wraps over the texture, so planks tile.
+    TileNoise warp(seed, 2), streaks(seed ^ 0x99, 8), pores(seed ^ 0x21, 64);
+    // (streaks: one lattice period across, four down, so they stay long and thin)
     return Build(w, h, [&](float x, float y) {
         const float u = x / w, v = y / h;
-        // Grain lines run along x; the lattice wraps so the planks tile.
-        const float bend = warp.Fbm(u * cells, v * cells, 3) * 2.2f;
-        const float line = std::sin((v * 9.f + bend) * 2.f * float(M_PI));
-        const float streak = rings.Fbm(u * cells * 8 * 0.25f, v * cells * 8, 2);
-        const float pore = pores.At(u * 64, v * 64 * 4);
-        float t = 0.5f + 0.28f * line + 0.22f * streak;
-        t = Clamp01(t + (pore > 0.75f ? -0.12f : 0.f));
+        const float bend = warp.Fbm(u * 2, v * 2, 2) * 0.8f;
+        const float band = 0.5f + 0.5f * std::sin((v * 7.f + bend) * 2.f * float(M_PI));
+        const float streak = streaks.Fbm(u * 8, v * 32, 2);
+        const float pore = pores.At(u * 64, v * 64);
+        float t = 0.25f + 0.45f * band * band + 0.25f * streak;
+        t = Clamp01(t - (pore > 0.8f ? 0.1f : 0.f));
         return Mix(dark, light, t);
     });
 }
@@ -120,12 +121,12 @@ Image LinoleumTexture(int size, uint64_t seed)
         const float m = marble.Fbm(u * cells, v * cells, 5);
         const float vv = std::abs(vein.Fbm(u * cells * 2 + m, v * cells * 2 - m, 4));
         Rgb c = Mix(deep, base, Clamp01(0.55f + m * 0.9f));
-        c = Mix(c, pale, Smoothstep(0.10f, 0.0f, vv) * 0.55f);
+        c = Mix(c, pale, Smoothstep(0.08f, 0.0f, vv) * 0.32f);
         const float k = chips.At(u * 96, v * 96);
-        if (k > 0.78f)
-            c = Mix(c, chip1, Smoothstep(0.78f, 0.86f, k) * 0.6f);
-        else if (k < -0.8f)
-            c = Mix(c, chip2, Smoothstep(-0.8f, -0.88f, k) * 0.7f);
+        if (k > 0.82f)
+            c = Mix(c, chip1, Smoothstep(0.82f, 0.9f, k) * 0.45f);
+        else if (k < -0.84f)
+            c = Mix(c, chip2, Smoothstep(-0.84f, -0.92f, k) * 0.55f);
         return c;
     });
 }

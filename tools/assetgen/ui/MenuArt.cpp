@@ -275,6 +275,13 @@ Image ChangePlayer(int w, int h)
     cairo_move_to(cr, w * 0.80, 0);
     cairo_line_to(cr, w * 0.76, top + 6);
     cairo_stroke(cr);
+    // Brass pins holding the strings.
+    for (double x : {w * 0.30, w * 0.80}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, 4, 4, 0, 2 * M_PI);
+        SetLinear(cr, x - 4, 0, x + 4, 8, {{0, Hex(0xFFF0B0)}, {1, Hex(0x9C6A10)}});
+        cairo_fill(cr);
+    }
     auto tag = [&](cairo_t* c) { RoundedRect(c, 6, top, w - 12, h - top - 6, 12); };
     DropShadow(cr, tag, 4, 0.45, 0, 3);
     FillVertical(cr, tag, top, h, Lighten(kYellow, 0.55f), Lighten(kYellow, 0.2f));

@@ -37,7 +37,7 @@ PictureSpec Round(const char* name, const char* pack, int frame, double radius, 
 // Main-menu buttons: 96-pixel frames that the panel steps 0.8 of a frame apart.
 PictureSpec MenuButton(const char* name, Rgb colour, IconFn icon, FourthFrame fourth, const char* what)
 {
-    return Round(name, "menu", 96, 40, 47, colour, icon, fourth, what);
+    return Round(name, "menu", 96, 36, 47, colour, icon, fourth, what);
 }
 
 // Play-panel tools: 128-pixel frames shown at 0.7 and magnified up to 1.4 under
@@ -105,8 +105,8 @@ std::vector<PictureSpec> BuildTable()
         MenuButton("exit_button.png", kRed, icon::Door, off, "menu button: quit"),
         MenuButton("settings_button.png", kSlate, icon::Gear, off, "menu button: settings"),
         {"Border.png", "menu", 40, 256, 1, "wooden edge of the table: the left half is stretched along each screen edge", menu::Border},
-        {"left_corner.png", "menu", 300, 300, 1, "pencils lying in the lower-left corner", menu::Pencils},
-        {"right_corner.png", "menu", 280, 220, 1, "a USB flash drive in the lower-right corner", menu::FlashDrive},
+        {"left_corner.png", "menu", 360, 360, 1, "pencils lying in the lower-left corner", menu::Pencils},
+        {"right_corner.png", "menu", 340, 268, 1, "a USB flash drive in the lower-right corner", menu::FlashDrive},
         {"white_plain.png", "menu", 64, 64, 1, "white plate under thumbnails, previews and swatches (stretched to any size)", menu::WhitePlain},
         {"QSadow.png", "menu", 128, 128, 1, "soft shadow under the selected thumbnail, the pocket and the chosen swatch (stretched)", menu::Shadow},
         {"button_trash.png", "menu", 256, 64, 4, "saves tab: delete the selected save",

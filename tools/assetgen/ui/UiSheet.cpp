@@ -1,11 +1,13 @@
 // Draws every interface picture on one neutral sheet (/tmp/ui-sheet.png, or the
 // path given) and a specimen of every font (/tmp/font-sheet.png), so the whole
-// set can be judged at a glance. A third argument keeps only the pictures whose
+// set can be judged at a glance, and the main menu laid out at 1024 x 768 and
+// 1920 x 1080 (/tmp/menu-1024.png, /tmp/menu-1920.png). A third argument keeps only the pictures whose
 // name or pack contains it.
 
 #include "FontSpecimen.h"
 #include "InterfaceArt.h"
 #include "Layer.h"
+#include "MenuMock.h"
 
 #include <cairo.h>
 
@@ -21,7 +23,7 @@ int main(int argc, char** argv)
 {
     const std::string path = argc > 1 ? argv[1] : "/tmp/ui-sheet.png";
     const std::string only = argc > 2 ? argv[2] : "";
-    const int sheetW = 2000, maxSide = 300, gap = 16, label = 14;
+    const int sheetW = 2000, maxSide = only.empty() ? 300 : 1000, gap = 16, label = 14;
     struct Cell {
         const PictureSpec* spec;
         Image image;
@@ -79,5 +81,6 @@ int main(int argc, char** argv)
     cairo_surface_destroy(sheet);
     std::printf("%s: %zu pictures\n", path.c_str(), cells.size());
     const bool fontsOk = WriteFontSpecimen("/tmp/font-sheet.png");
-    return ok && fontsOk ? 0 : 1;
+    const bool mockOk = WriteMenuMock("/tmp/menu-1024.png", 1024, 768) && WriteMenuMock("/tmp/menu-1920.png", 1920, 1080);
+    return ok && fontsOk && mockOk ? 0 : 1;
 }

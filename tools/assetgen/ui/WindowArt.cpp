@@ -251,7 +251,7 @@ Image Banner(int w, int h, int emblem, int titleDy)
     const double ey = above > below ? above / 2.0 : h - below / 2.0;
     if (es > 16) {
         const IconFn icon = emblem == 0 ? icon::People : (emblem == 1 ? icon::Podium : icon::Cup);
-        PaintIcon(cr, icon, w / 2.0, ey, es * 1.1, kGold.r, kGold.g, kGold.b, 1.0, 0.45);
+        PaintIcon(cr, icon, w / 2.0, ey, es * 1.35, kGold.r, kGold.g, kGold.b, 1.0, 0.45);
     }
     return layer.Snapshot();
 }
