@@ -428,25 +428,31 @@ void Rotate(cairo_t* cr)
 
 void Pocket(cairo_t* cr)
 {
-    // A jeans back pocket with a piece peeking out.
-    PuzzlePiece(cr, 38, 8, 26);
+    // A jeans back pocket, stitched, with a piece peeking out of it.
+    PuzzlePiece(cr, 34, 6, 34);
     cairo_fill(cr);
-    cairo_move_to(cr, 14, 28);
-    cairo_line_to(cr, 86, 28);
-    cairo_line_to(cr, 84, 72);
-    cairo_line_to(cr, 50, 92);
-    cairo_line_to(cr, 16, 72);
+    Cut(cr, [&] {
+        cairo_rectangle(cr, 10, 31, 80, 5);
+        cairo_fill(cr);
+    });
+    cairo_move_to(cr, 10, 36);
+    cairo_line_to(cr, 90, 36);
+    cairo_line_to(cr, 88, 76);
+    cairo_line_to(cr, 50, 96);
+    cairo_line_to(cr, 12, 76);
     cairo_close_path(cr);
     cairo_fill(cr);
     Cut(cr, [&] {
-        cairo_set_line_width(cr, 3);
-        static const double dash[] = {5, 4};
+        static const double dash[] = {5, 3.5};
         cairo_set_dash(cr, dash, 2, 0);
-        cairo_move_to(cr, 20, 36);
-        cairo_line_to(cr, 80, 36);
-        cairo_move_to(cr, 28, 50);
-        cairo_line_to(cr, 50, 62);
-        cairo_line_to(cr, 72, 50);
+        cairo_set_line_width(cr, 3.5);
+        cairo_move_to(cr, 17, 44);
+        cairo_line_to(cr, 83, 44);
+        cairo_move_to(cr, 18, 52);
+        cairo_line_to(cr, 17, 72);
+        cairo_line_to(cr, 50, 89);
+        cairo_line_to(cr, 83, 72);
+        cairo_line_to(cr, 82, 52);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
     });

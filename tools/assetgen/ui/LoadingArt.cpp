@@ -9,6 +9,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -65,9 +66,10 @@ Image LoadingPicture(int w, int h)
     cairo_t* cr = layer.Cr();
     const double cx = w / 2.0, cy = h / 2.0;
     // A warm glow behind everything.
+    const double glow = std::min(cy - 42, cx - 2);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy - 40, w * 0.42, 0, 2 * M_PI);
-    SetRadial(cr, cx, cy - 40, 0, w * 0.42, {{0, kYellow, 0.55}, {1, kYellow, 0.0}});
+    cairo_arc(cr, cx, cy - 40, glow, 0, 2 * M_PI);
+    SetRadial(cr, cx, cy - 40, 0, glow, {{0, kYellow, 0.55}, {1, kYellow, 0.0}});
     cairo_fill(cr);
     PictureSquare(cr, cx, cy - 40, 190, 14);
     // The plaque for the percentage, centred 130 pixels below the middle (the game

@@ -9,7 +9,6 @@ namespace assetgen::ui::palette {
 
 inline const Rgb kPaper = Hex(0xFBF3E1);
 inline const Rgb kPaperShade = Hex(0xEAD9B6);
-inline const Rgb kInk = Hex(0x6A4526);
 inline const Rgb kWoodLight = Hex(0xD39A5B);
 inline const Rgb kWood = Hex(0xA8693A);
 inline const Rgb kWoodDark = Hex(0x6E3F1E);

@@ -1,13 +1,14 @@
 // Draws every interface picture on one neutral sheet (/tmp/ui-sheet.png, or the
 // path given) and a specimen of every font (/tmp/font-sheet.png), so the whole
-// set can be judged at a glance, and the main menu laid out at 1024 x 768 and
-// 1920 x 1080 (/tmp/menu-1024.png, /tmp/menu-1920.png). A third argument keeps only the pictures whose
+// set can be judged at a glance, and screens laid out with them (/tmp/menu-*.png,
+// /tmp/settings-1024.png, /tmp/trophies-1024.png, /tmp/play-1024.png,
+// /tmp/loading-1024.png, /tmp/win-1024.png). A third argument keeps only the pictures whose
 // name or pack contains it.
 
 #include "FontSpecimen.h"
 #include "InterfaceArt.h"
 #include "Layer.h"
-#include "MenuMock.h"
+#include "ScreenMock.h"
 
 #include <cairo.h>
 
@@ -81,6 +82,10 @@ int main(int argc, char** argv)
     cairo_surface_destroy(sheet);
     std::printf("%s: %zu pictures\n", path.c_str(), cells.size());
     const bool fontsOk = WriteFontSpecimen("/tmp/font-sheet.png");
-    const bool mockOk = WriteMenuMock("/tmp/menu-1024.png", 1024, 768) && WriteMenuMock("/tmp/menu-1920.png", 1920, 1080);
+    const bool mockOk = WriteMenuMock("/tmp/menu-1024.png", 1024, 768) && WriteMenuMock("/tmp/menu-1920.png", 1920, 1080) &&
+                        WriteSettingsMock("/tmp/settings-1024.png", 1024, 768) &&
+                        WriteTrophyMock("/tmp/trophies-1024.png", 1024, 768) &&
+                        WritePlayMock("/tmp/play-1024.png", 1024, 768) &&
+                        WriteLoadingMock("/tmp/loading-1024.png", 1024, 768) && WriteWinMock("/tmp/win-1024.png", 1024, 768);
     return ok && fontsOk && mockOk ? 0 : 1;
 }

@@ -82,15 +82,16 @@ Image TintableMat(int w, int h)
     cairo_t* cr = layer.Cr();
     auto mat = [&](cairo_t* c) { RoundedRect(c, 1, 1, w - 2, h - 2, std::min(w, h) * 0.06); };
     FillTexture(cr, mat, FeltTexture(64, 64, Hex(0xF7F7F7), 71));
-    // A soft darker rim, so the mat reads as cloth lying on the table.
+    // A narrow darker rim, so the mat reads as cloth lying on the table; the game
+    // stretches the mat three to eight times, so it stays thin here.
     cairo_save(cr);
     cairo_new_path(cr);
     mat(cr);
     cairo_clip(cr);
     cairo_new_path(cr);
     mat(cr);
-    cairo_set_line_width(cr, std::min(w, h) * 0.08);
-    cairo_set_source_rgba(cr, 0.35, 0.35, 0.35, 0.25);
+    cairo_set_line_width(cr, 5);
+    cairo_set_source_rgba(cr, 0.35, 0.35, 0.35, 0.22);
     cairo_stroke(cr);
     cairo_restore(cr);
     Outline(cr, mat, 1.5, Rgb{0.55f, 0.55f, 0.55f}, 0.6);
