@@ -95,7 +95,7 @@ std::vector<PictureSpec> BuildTable()
     const auto on = FourthFrame::SwitchedOn;
     std::vector<PictureSpec> t = {
         // Main menu (menu pack).
-        {"up_panel.png", "menu", 600, 76, 1, "top panel; the welcome line is written on its paper label (28 px down); click opens the players", menu::UpPanel},
+        {"up_panel.png", "menu", 680, 76, 1, "top panel; the welcome line is written on its paper label (28 px down); click opens the players", menu::UpPanel},
         {"menu_panel.png", "menu", 660, 112, 1, "wooden tray along the bottom edge holding the seven menu buttons", menu::MenuPanel},
         MenuButton("top_button.png", kViolet, icon::Podium, off, "menu button: leader board"),
         MenuButton("trophy_button.png", kOrange, icon::Cup, off, "menu button: trophies"),
