@@ -125,7 +125,9 @@ int iFile::ZipFindFile(const char* name) {
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(Zip(zipfile), &info, stored, sizeof stored, nullptr, 0, nullptr, 0) != UNZ_OK)
             break;
-        std::strncpy(ZipName, stored, sizeof ZipName - 1);
+        const std::size_t kept = std::min(std::strlen(stored), sizeof ZipName - 1);
+        std::memcpy(ZipName, stored, kept);
+        ZipName[kept] = 0;
         if (std::strcmp(stored, name) == 0) {
             zipSize = 0;
             if (info.uncompressed_size > kMaxEntrySize) {

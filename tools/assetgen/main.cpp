@@ -1,11 +1,7 @@
-// Makes the game's puzzle pictures, thumbnails, puzzle list and sounds.
-// Usage: assetgen OUTPUT_FOLDER
-
-#include "Catalogue.h"
-#include "ContactSheet.h"
-#include "Parallel.h"
-#include "PuzzleList.h"
-#include "Sounds.h"
+// Makes the whole game directory from code: puzzle pictures and thumbnails,
+// interface art, fonts, sounds, the puzzle list and the tables, packed as the
+// game reads them; and a contact sheet of every picture for review.
+// Usage: assetgen GAME_FOLDER CONTACT_SHEET.png
 
 #include <chrono>
 #include <cstdio>
@@ -14,28 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "Catalogue.h"
+#include "ContactSheet.h"
+#include "GameDirectory.h"
+#include "GameTables.h"
+#include "InterfaceArt.h"
+#include "Fonts.h"
+#include "Parallel.h"
+#include "PuzzleList.h"
+#include "Sounds.h"
+
 namespace fs = std::filesystem;
 using namespace assetgen;
 
 namespace {
 
-bool WriteFile(const fs::path& path, const void* data, size_t size)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) { return WriteFile(path, bytes.data(), bytes.size()); }
-
 class Stopwatch {
 public:
-    double Lap()
-    {
+    double Lap() {
         const auto now = std::chrono::steady_clock::now();
         const double s = std::chrono::duration<double>(now - last_).count();
         last_ = now;
@@ -47,69 +39,79 @@ private:
 };
 
 struct RenderedPicture {
-    double seconds = 0.0;
     std::vector<uint8_t> picturePng;
     std::vector<uint8_t> previewPng;
     Image preview;
 };
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const fs::path out = argv[1];
-    std::error_code ec;
-    for (const char* sub : {"pictures", "previews", "sounds"})
-        fs::create_directories(out / sub, ec);
-
-    Stopwatch total, step;
-    const std::vector<PuzzleCategory> catalogue = MakePuzzleCatalogue();
+// Pictures to the small-image pack, thumbnails to the preview pack; returns the
+// thumbnails for the contact sheet, per category.
+std::vector<std::vector<Image>> AddPuzzlePictures(const std::vector<PuzzleCategory>& catalogue, GameDirectory& dir) {
     std::vector<const PuzzlePicture*> all;
     for (const PuzzleCategory& c : catalogue)
-        for (const PuzzlePicture& p : c.pictures)
-            all.push_back(&p);
-
+        for (const PuzzlePicture& p : c.pictures) all.push_back(&p);
     std::vector<RenderedPicture> rendered(all.size());
     ParallelFor(all.size(), [&](size_t i) {
-        Stopwatch watch;
         const Image picture = RenderPicture(*all[i]);
-        rendered[i].seconds = watch.Lap();
         rendered[i].preview = RenderPreview(picture);
         rendered[i].picturePng = EncodePng(picture);
         rendered[i].previewPng = EncodePng(rendered[i].preview);
     });
-    bool ok = true;
-    for (size_t i = 0; i < all.size(); ++i) {
-        ok &= WriteFile(out / "pictures" / all[i]->picture, rendered[i].picturePng);
-        ok &= WriteFile(out / "previews" / all[i]->preview, rendered[i].previewPng);
-        std::printf("  %-28s %4dx%-4d %5.2f s  %7zu bytes\n", all[i]->picture.c_str(), all[i]->width, all[i]->height,
-                    rendered[i].seconds, rendered[i].picturePng.size());
-    }
-    std::printf("pictures: %zu pictures with thumbnails in %.2f s\n", all.size(), step.Lap());
-
-    const std::string list = MakePuzzleList(catalogue);
-    ok &= WriteFile(out / "pzls.xml", list.data(), list.size());
     std::vector<std::vector<Image>> previews;
     size_t k = 0;
     for (const PuzzleCategory& c : catalogue) {
         previews.emplace_back();
-        for (size_t i = 0; i < c.pictures.size(); ++i)
+        for (const PuzzlePicture& p : c.pictures) {
+            dir.Add("low", p.picture, rendered[k].picturePng);
+            dir.Add("pre", p.preview, rendered[k].previewPng);
             previews.back().push_back(std::move(rendered[k++].preview));
+        }
     }
-    ok &= WriteFile(out / "preview-puzzles.png", EncodePng(MakeContactSheet(catalogue, previews)));
-    std::printf("puzzle list and contact sheet in %.2f s\n", step.Lap());
+    return previews;
+}
 
-    size_t soundBytes = 0;
-    for (const SoundAsset& s : MakeSounds()) {
-        ok &= !s.ogg.empty() && WriteFile(out / "sounds" / s.file, s.ogg);
-        soundBytes += s.ogg.size();
+bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s GAME_FOLDER CONTACT_SHEET.png\n", argv[0]);
+        return 2;
     }
-    std::printf("sounds: 27 Ogg Vorbis files, %zu bytes, in %.2f s\n", soundBytes, step.Lap());
+    const fs::path root = argv[1];
+    std::error_code ec;
+    fs::create_directories(root, ec);
+    GameDirectory dir(root);
+    Stopwatch total, step;
 
-    std::printf("all done in %.2f s\n", total.Lap());
+    const std::vector<PuzzleCategory> catalogue = MakePuzzleCatalogue();
+    const std::vector<std::vector<Image>> previews = AddPuzzlePictures(catalogue, dir);
+    std::printf("puzzle pictures and thumbnails: %.2f s\n", step.Lap());
+
+    for (const ui::GeneratedPicture& p : ui::MakeInterfaceArt()) dir.Add(p.pack, p.name, p.bytes);
+    std::printf("interface art: %.2f s\n", step.Lap());
+
+    for (const fonts::GeneratedFile& f : fonts::MakeFonts()) dir.Add("fonts", f.name, f.bytes);
+    std::printf("fonts: %.2f s\n", step.Lap());
+
+    for (const SoundAsset& s : MakeSounds()) dir.Add("music", s.file, s.ogg);
+    std::printf("sounds: %.2f s\n", step.Lap());
+
+    dir.Add("", "pzls.xml", MakePuzzleList(catalogue));
+    bool ok = dir.Write();
+    std::vector<std::string> categoryNames;
+    for (const PuzzleCategory& c : catalogue) categoryNames.push_back(c.name);
+    ok &= WriteGameTables(root, ui::kGameTitle, categoryNames);
+    ok &= WriteFile(argv[2], EncodePng(MakeContactSheet(catalogue, previews)));
+    std::printf("packs, tables and contact sheet: %.2f s\n", step.Lap());
+
+    for (const auto& [pack, bytes] : dir.Sizes())
+        std::printf("  %-10s %8.2f MB\n", pack.empty() ? "(folder)" : pack.c_str(), bytes / 1048576.0);
+    std::printf("game data made in %.2f s\n", total.Lap());
     return ok ? 0 : 1;
 }

@@ -1,0 +1,184 @@
+#include "GAME/OBJECTS/PUZZLE.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/PUZZLE_FAKE_SPRITE.h"
+#include "GAME/PackScope.h"
+#include "gfx/HELPERS/PARTICLE.h"
+#include "gfx/HELPERS/ZMOUSEBASE.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+
+namespace GAME {
+
+namespace {
+
+// The default player's choices, in force until players have profiles of their own.
+constexpr float kDefaultVolume = 0.3f;
+
+// A corner decoration never takes more than half the screen's height.
+void PlaceCorner(ZSPRITE* corner, ZOT::ZENUM::HOT_SPOT spot, int x, int h) {
+    const int t = corner->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2);
+    const float scale = (h / 2 < t && t > 0) ? static_cast<float>((h / 2) * 100 / t) / 100.0f : 1.0f;
+    corner->size = ZST::fPOINT(scale, scale);
+    corner->CalculateHotSpot(spot);
+    corner->SetPos(x, h);
+}
+
+}  // namespace
+
+PUZZLE::PUZZLE() {
+    std::printf("PUZZLE()\n");
+    SetVolume(kDefaultVolume);
+    SetVolumeMelody(kDefaultVolume);
+    ScrW = Game->GetScreenWidth();
+    ScrH = Game->GetScreenHeight();
+    const ZST::iPOINT ms = *Game->MS;
+    {
+        PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
+        AtlasP4 = new ZSPRITE(chMAIN_MENU_LENOLIUM);
+        Border = new ZSPRITE(chMAIN_MENU_BORDER);
+    }
+    AtlasP4->SetSizePix(2 * ms.x, 2 * ms.y);
+    AtlasP4->CalculateHotSpot(ZOT::ZENUM::MID);
+    AtlasP4->StreckenTexelz();
+    AtlasP4->SetPos(ms.x, ms.y);
+    Border->SetHotSpot(0, 0);
+    Border->size = ZST::fPOINT(0.5f, 2.1f);
+    Border->SetTexelCoord(0, 0, 0.5f, 1);  // the left half of the picture
+    {
+        PackScope pack(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+        pcSnowCursor = new ZOT::PARTIC(chPARTIC_SNOW_CURSOR, ZOT::ZENUM::IMG_ALLINCLUDED, 40);
+        pcSnowCursor->SetType(ZOT::PARTIC_TYPE_SNOW);
+        pcBlowCursor = new ZOT::PARTIC(chPARTIC_BLOW_CURSOR, ZOT::ZENUM::IMG_ALLINCLUDED, 0);
+        pcBlowCursor->SetType(ZOT::PARTIC_TYPE_BLOW);
+    }
+    {
+        PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
+        LCorner = new ZSPRITE(chMAIN_MENU_LEFT_CORNER);
+        RCorner = new ZSPRITE(chMAIN_MENU_RIGHT_CORNER);
+    }
+    LCorner->CalculateHotSpot(ZOT::ZENUM::DL);
+    RCorner->CalculateHotSpot(ZOT::ZENUM::DR);
+    Settings = new PUZZLE_FAKE();
+    pcSnowCursor->Feuer();
+    std::printf("===============Puzzle init ok!===========\n");
+}
+
+PUZZLE::~PUZZLE() {
+    delete AtlasP4;
+    delete Border;
+    delete LCorner;
+    delete RCorner;
+    delete pcSnowCursor;
+    delete pcBlowCursor;
+    delete Settings;
+}
+
+void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
+    const int W = Game->GetScreenWidth();
+    const int H = Game->GetScreenHeight();
+    const ZST::iPOINT ms = *Game->MS;
+    if (blackTranslucent) {
+        blackTranslucent->SetSizePix(W, H);
+        blackTranslucent->CalculateHotSpot(ZOT::ZENUM::MID);
+        blackTranslucent->SetPos(ms.x, ms.y);
+    }
+    std::printf("Reset puzzle\n");
+    ScrW = W;
+    ScrH = H;
+    curres = res;
+    std::printf("Reset panels\n");
+    Border->SetSizePix(Border->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2), W);
+    AtlasP4->SetSizePix(W, H);
+    AtlasP4->CalculateHotSpot(ZOT::ZENUM::MID);
+    AtlasP4->StreckenTexelz();
+    AtlasP4->SetPos(ms.x, ms.y);
+    PlaceCorner(LCorner, ZOT::ZENUM::DL, 0, H);
+    PlaceCorner(RCorner, ZOT::ZENUM::DR, W, H);
+    std::printf("Reset puzzle ok\n");
+}
+
+void PUZZLE::SetVolume(float v) {
+    for (ZOT::ST_A** sound : kEffectSounds)
+        if (*sound) (*sound)->setVolume(v);
+}
+
+void PUZZLE::SetVolumeMelody(float v) {
+    if (eBack1) eBack1->setVolume(v);
+    if (eBack2) eBack2->setVolume(v);
+}
+
+void PUZZLE::SetPrefences() {
+    std::printf("PUZZLE::SetPrefences()\n");
+    Game->ChangeResolution(Game->widthConf, Game->heightConf, Game->fsConf);
+    Game->ShowCursor(false);
+    Mouse->SetColor(0xFFFFFFFFu);
+    SetVolume(kDefaultVolume);
+    SetVolumeMelody(kDefaultVolume);
+    std::printf("Reset...\n");
+    Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(Game->multyWidthHeight));
+    std::printf("Reset ok\nPrefences ok\n");
+}
+
+void PUZZLE::SettingsOff() {
+    if (!settingsClosedOnce) {
+        settingsClosedOnce = true;
+        SetPrefences();
+    }
+    std::printf("Settings off\n");
+    Play(eButton);
+    if (Settings) {
+        delete Settings;
+        Settings = nullptr;
+        std::printf("Settings off ok\n");
+    }
+}
+
+void PUZZLE::GoodCloseGame() { Game->Off(); }
+
+int PUZZLE::Update(int, float) {
+    if (INPUTNAME->Key(0x11) && INPUTNAME->Key(0x51)) GoodCloseGame();
+    const int mx = INPUTNAME->GetMouseX(), my = INPUTNAME->GetMouseY();
+    if (INPUTNAME->Lkm() == 1) pcBlowCursor->ShootAt(30, mx, my);
+    pcSnowCursor->SetPos(static_cast<float>(mx + 24), static_cast<float>(my + 16));
+    pcSnowCursor->Update(0, 0);
+    pcBlowCursor->Update(0, 0);
+    if (Settings) {
+        const int r = Settings->Update(0, 0);
+        if (r == 1 || r == -1) {
+            SetPrefences();
+            SettingsOff();
+        }
+    }
+    return 0;
+}
+
+int PUZZLE::Render(int) { return 0; }
+
+void PUZZLE::RenderMenuBorder() {
+    constexpr float kQuarter = -std::numbers::pi_v<float> / 2;
+    Border->CalculateHotSpot(ZOT::ZENUM::UL);
+    Border->Render(0, 0);
+    Border->Render(0, static_cast<float>(ScrH), kQuarter);
+    Border->CalculateHotSpot(ZOT::ZENUM::UR);
+    Border->Render(static_cast<float>(ScrW), 0);
+    Border->Render(0, 0, kQuarter);
+}
+
+void PUZZLE::PostRender() {
+    AtlasP4->Render(0);
+    zot->SetAnisotropic(true);
+    LCorner->Render(0);
+    RCorner->Render(0);
+    zot->SetAnisotropic(false);
+    RenderMenuBorder();
+    if (Settings) Settings->Render(0);
+    pcSnowCursor->Render(0);
+    pcBlowCursor->Render(0);
+}
+
+}  // namespace GAME
