@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev libglm-dev
   libminizip-dev zlib1g-dev libpugixml-dev
-  libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-lobster
+  libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-comfortaa
   libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri zip
 )
 
