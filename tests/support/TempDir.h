@@ -12,10 +12,14 @@ namespace testsupport {
 
 class TempDir {
 public:
+    // Named after the running test; outside a test (suite set-up) after the suite.
     TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("zot-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        const auto* unit = ::testing::UnitTest::GetInstance();
+        const auto* info = unit->current_test_info();
+        const auto* suite = unit->current_test_suite();
+        const std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name()
+                                      : std::string(suite ? suite->name() : "suite");
+        path_ = std::filesystem::temp_directory_path() / ("zot-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

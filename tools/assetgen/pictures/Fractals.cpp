@@ -346,12 +346,12 @@ PuzzleCategory MakeFractals()
             {
                 MakePicture("fractal_seahorse", "Долина морских коньков", 800, 600, 6, false, Seahorses),
                 MakePicture("fractal_julia", "Спираль Жюлиа", 800, 600, 6, true, JuliaSpiral),
-                MakePicture("fractal_spiral", "Спираль", 600, 800, 7, false, Spiral),
+                MakePicture("fractal_spiral", "Спираль", 480, 640, 7, false, Spiral),
                 MakePicture("fractal_newton", "Звезда Ньютона", 800, 600, 7, true, NewtonStar),
                 MakePicture("fractal_flame", "Огненный цветок", 800, 600, 8, true, Flame),
-                MakePicture("fractal_lyapunov", "Фрактал Ляпунова", 600, 800, 8, false, Lyapunov),
+                MakePicture("fractal_lyapunov", "Фрактал Ляпунова", 480, 640, 8, false, Lyapunov),
                 MakePicture("fractal_ship", "Горящий корабль", 800, 600, 9, false, BurningShip),
-                MakePicture("fractal_dendrite", "Кружево Жюлиа", 600, 800, 9, true, JuliaDendrite),
+                MakePicture("fractal_dendrite", "Кружево Жюлиа", 480, 640, 9, true, JuliaDendrite),
             }};
 }
 

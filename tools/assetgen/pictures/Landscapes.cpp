@@ -623,11 +623,11 @@ PuzzleCategory MakeLandscapes()
             {
                 MakePicture("landscape_lake", "Горное озеро на закате", 800, 600, 6, false, MountainLake),
                 MakePicture("landscape_meadow", "Альпийский луг", 800, 600, 5, false, AlpineMeadow),
-                MakePicture("landscape_forest", "Туманный лес на рассвете", 600, 800, 6, false, MistyForest),
+                MakePicture("landscape_forest", "Туманный лес на рассвете", 480, 640, 6, false, MistyForest),
                 MakePicture("landscape_aurora", "Северное сияние", 800, 600, 7, false, Aurora),
-                MakePicture("landscape_canyon", "Каньон", 600, 800, 7, true, Canyon),
+                MakePicture("landscape_canyon", "Каньон", 480, 640, 7, true, Canyon),
                 MakePicture("landscape_autumn", "Осенние холмы", 800, 600, 8, true, AutumnHills),
-                MakePicture("landscape_island", "Тропический остров", 600, 800, 8, false, Island),
+                MakePicture("landscape_island", "Тропический остров", 480, 640, 8, false, Island),
                 MakePicture("landscape_village", "Зимняя деревня", 800, 600, 9, true, WinterVillage),
             }};
 }

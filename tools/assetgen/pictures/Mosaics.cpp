@@ -573,12 +573,12 @@ PuzzleCategory MakeMosaics()
             {
                 MakePicture("mosaic_sunset", "Витраж с закатом", 800, 600, 6, false, GlassSunset),
                 MakePicture("mosaic_roman", "Римская мозаика", 800, 600, 6, true, RomanFloor),
-                MakePicture("mosaic_rose", "Окно-роза", 600, 800, 7, false, RoseWindow),
+                MakePicture("mosaic_rose", "Окно-роза", 480, 640, 7, false, RoseWindow),
                 MakePicture("mosaic_stars", "Восточные звёзды", 800, 600, 7, true, StarTiles),
                 MakePicture("mosaic_penrose", "Плитка Пенроуза", 800, 600, 8, true, Penrose),
-                MakePicture("mosaic_tulips", "Витраж с тюльпанами", 600, 800, 8, false, GlassTulips),
+                MakePicture("mosaic_tulips", "Витраж с тюльпанами", 480, 640, 8, false, GlassTulips),
                 MakePicture("mosaic_trencadis", "Битая плитка", 800, 600, 9, true, Trencadis),
-                MakePicture("mosaic_hex", "Шестиугольники", 600, 800, 9, true, HexTiles),
+                MakePicture("mosaic_hex", "Шестиугольники", 480, 640, 9, true, HexTiles),
             }};
 }
 

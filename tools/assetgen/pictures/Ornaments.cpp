@@ -329,12 +329,12 @@ PuzzleCategory MakeOrnaments()
             {
                 MakePicture("ornament_mandala", "Мандала", 800, 600, 6, false, MandalaWide),
                 MakePicture("ornament_quilt", "Лоскутное одеяло", 800, 600, 6, true, Patchwork),
-                MakePicture("ornament_gzhel", "Гжель", 600, 800, 7, false, Gzhel),
+                MakePicture("ornament_gzhel", "Гжель", 480, 640, 7, false, Gzhel),
                 MakePicture("ornament_khokhloma", "Хохлома", 800, 600, 7, false, Khokhloma),
                 MakePicture("ornament_kaleidoscope", "Калейдоскоп", 800, 600, 8, false, KaleidoscopeWide),
-                MakePicture("ornament_mandala_tall", "Изумрудная мандала", 600, 800, 8, false, MandalaTall),
+                MakePicture("ornament_mandala_tall", "Изумрудная мандала", 480, 640, 8, false, MandalaTall),
                 MakePicture("ornament_stitch", "Вышивка", 800, 600, 9, true, CrossStitch),
-                MakePicture("ornament_kaleidoscope_tall", "Витражный калейдоскоп", 600, 800, 9, false, KaleidoscopeTall),
+                MakePicture("ornament_kaleidoscope_tall", "Витражный калейдоскоп", 480, 640, 9, false, KaleidoscopeTall),
             }};
 }
 

@@ -379,12 +379,12 @@ PuzzleCategory MakeSpaceScenes()
             {
                 MakePicture("space_rings", "Кольца гиганта", 800, 600, 6, false, RingedGiant),
                 MakePicture("space_earth", "Голубая планета", 800, 600, 5, true, BluePlanet),
-                MakePicture("space_nebula", "Туманность", 600, 800, 7, true, EmissionNebula),
+                MakePicture("space_nebula", "Туманность", 480, 640, 7, true, EmissionNebula),
                 MakePicture("space_galaxy", "Спиральная галактика", 800, 600, 7, true, SpiralGalaxy),
                 MakePicture("space_alien", "Чужая планета", 800, 600, 8, false, AlienWorld),
-                MakePicture("space_parade", "Парад планет", 600, 800, 8, true, PlanetParade),
+                MakePicture("space_parade", "Парад планет", 480, 640, 8, true, PlanetParade),
                 MakePicture("space_icemoon", "Ледяная луна", 800, 600, 9, false, IceMoon),
-                MakePicture("space_ring_nebula", "Кольцевая туманность", 600, 800, 9, true, RingNebula),
+                MakePicture("space_ring_nebula", "Кольцевая туманность", 480, 640, 9, true, RingNebula),
             }};
 }
 

@@ -1,0 +1,68 @@
+// The game's callbacks and the set-up the program entry runs before the main loop.
+#include "GAME/GameMain.h"
+
+#include <cstdio>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "GAME/GameStartup.h"
+#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/SAVE_LOAD_CONFIG.h"
+#include "gfx/HELPERS/PARTICLE.h"
+#include "gfx/HELPERS/PARTICLE_CIRCLE.h"
+#include "gfx/HELPERS/ZMOUSEBASE.h"
+
+namespace {
+
+int UpdateGame() {
+    if (partHelp) partHelp->Update(0, 0);
+    if (partGlue) partGlue->Update(0, 0);
+    if (ePartBullet) ePartBullet->Update(0, 0);
+    puzzle->Update(0, 0);
+    Mouse->Update(0, 0);
+    return 0;
+}
+
+void RenderGame() { puzzle->Render(0); }
+
+void PostRndr() {
+    if (puzzle) puzzle->PostRender();
+    Mouse->Render(0);  // the cursor is always drawn last
+}
+
+// Focus can change while loading, before the music exists.
+void KillFocus() {
+    if (eBack1) eBack1->Pause();
+    if (eBack2) eBack2->Pause();
+}
+
+void FocusG() {
+    if (eBack1) eBack1->Resume();
+    if (eBack2) eBack2->Resume();
+}
+
+void PuzzleReset() {
+    if (puzzle) puzzle->Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(Game->multyWidthHeight));
+}
+
+}  // namespace
+
+void GameSetUp() {
+    Game = ZOT::GetGame();
+    zot = Game->GetGfx();
+    INPUTNAME = Game->GetInput();
+    LoadConfig();
+    std::printf("Programm starting \n");
+    Game->SetGameName(chTEXT_PRODUCT_NAME);
+    Game->SetIni(GameStartup);
+    Game->SetRnd(RenderGame);
+    Game->SetUpd(UpdateGame);
+    Game->SetKillFocusFunc(KillFocus);
+    Game->SetPostRnd(PostRndr);
+    Game->SetSetFocusFunc(FocusG);
+    Game->SetResetFunc(PuzzleReset);
+    Game->SetClearColor(0xFF000000u);
+    Game->jrand.Seed(static_cast<float>(Game->jtime.GetCurTime()));
+    std::printf("Programm starting init...\n");
+    Game->Init(chTEXT_COMPANY_NAME, chTEXT_PRODUCT_NAME);
+}
