@@ -3,6 +3,7 @@
 // game reads them; and a contact sheet of every picture for review.
 // Usage: assetgen GAME_FOLDER CONTACT_SHEET.png
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "GameDirectory.h"
 #include "GameTables.h"
 #include "InterfaceArt.h"
+#include "InterfaceSheet.h"
 #include "Fonts.h"
 #include "Parallel.h"
 #include "PuzzleList.h"
@@ -70,6 +72,22 @@ std::vector<std::vector<Image>> AddPuzzlePictures(const std::vector<PuzzleCatego
     return previews;
 }
 
+// One review sheet: the puzzle thumbnails above the interface pictures.
+Image StackSheets(const Image& top, const Image& bottom) {
+    Image sheet;
+    sheet.width = std::max(top.width, bottom.width);
+    sheet.height = top.height + bottom.height;
+    sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, 0xFF2A2C30u);
+    auto paste = [&sheet](const Image& part, int y0) {
+        for (int y = 0; y < part.height; ++y)
+            std::copy_n(part.pixels.begin() + static_cast<ptrdiff_t>(y) * part.width, part.width,
+                        sheet.pixels.begin() + static_cast<ptrdiff_t>(y0 + y) * sheet.width);
+    };
+    paste(top, 0);
+    paste(bottom, top.height);
+    return sheet;
+}
+
 bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -107,7 +125,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> categoryNames;
     for (const PuzzleCategory& c : catalogue) categoryNames.push_back(c.name);
     ok &= WriteGameTables(root, ui::kGameTitle, categoryNames);
-    ok &= WriteFile(argv[2], EncodePng(MakeContactSheet(catalogue, previews)));
+    ok &= WriteFile(argv[2], EncodePng(StackSheets(MakeContactSheet(catalogue, previews), ui::MakeInterfaceSheet())));
     std::printf("packs, tables and contact sheet: %.2f s\n", step.Lap());
 
     for (const auto& [pack, bytes] : dir.Sizes())
