@@ -1,0 +1,48 @@
+#include "tests/board/BoardTest.h"
+
+#include "GAME/GameGlobals.h"
+#include "GAME/SAVE_LOAD_CONFIG.h"
+#include "tests/gfx/TestPictures.h"
+
+void BoardTest::SetUp() {
+    old = std::filesystem::current_path();
+    std::filesystem::current_path(game.dir());
+    LoadConfig();
+    Game = game.game.get();
+    zot = Game->GetGfx();
+    INPUTNAME = Game->GetInput();
+}
+
+void BoardTest::TearDown() {
+    Game = nullptr;
+    zot = nullptr;
+    INPUTNAME = nullptr;
+    std::filesystem::current_path(old);
+}
+
+std::string BoardTest::Picture(int w, int h) {
+    const auto path = game.dir() / ("picture-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            argb[static_cast<std::size_t>(y * w + x)] = 0xFF000040u | static_cast<std::uint32_t>((x * 7) & 0xFF) << 16 |
+                                                        static_cast<std::uint32_t>((y * 5) & 0xFF) << 8 |
+                                                        static_cast<std::uint32_t>((x + y) & 0x3F);
+    EXPECT_TRUE(WritePng(path, w, h, argb));
+    return path.string();
+}
+
+std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> BoardTest::Board(const std::string& picture, int minCount,
+                                                             float distortion, bool rotata) {
+    auto board = std::make_unique<GAME::PUZZLE_PIECES_SYSTEM>();
+    board->Init(picture.c_str(), minCount, 0, nullptr, rotata, distortion, 0);
+    return board;
+}
+
+std::vector<std::uint32_t> BoardTest::Pixels(ZOT::ZOTTEX tex) {
+    const ZST::iPOINT wh = zot->GetTextureWH(tex);
+    const ZOT::DWORD* p = zot->TextureLock(tex);
+    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(wh.x) * static_cast<std::size_t>(wh.y));
+    zot->TextureUnlock(tex);
+    return out;
+}

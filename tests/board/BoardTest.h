@@ -1,0 +1,36 @@
+// The board on the headless engine with the recording renderer: the game's tables
+// written with their defaults into the test's folder (no packs, so the board's
+// fixed pictures are the renderer's default texture), pictures made in code.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "tests/gfx/HeadlessGame.h"
+
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A w x h picture file of many colours, none of them black; its path.
+    std::string Picture(int w, int h);
+    // A board with that picture loaded, as the game starts one.
+    std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> Board(const std::string& picture, int minCount, float distortion,
+                                                      bool rotata = false);
+    // What GetDt() reports from now on.
+    void SetDt(float dt) { game.game->jtime.deltaTime = dt; }
+    std::vector<std::uint32_t> Pixels(ZOT::ZOTTEX tex);
+    const std::vector<ZOT::RecordedPrimitive>& Drawn() { return game.recorder().Primitives(); }
+
+    HeadlessGame game{1024, 768, false};
+
+private:
+    std::filesystem::path old;
+};
