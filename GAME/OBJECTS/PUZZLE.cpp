@@ -7,6 +7,8 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_FAKE_SPRITE.h"
+#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_SCREEN_VARIANT.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
@@ -15,9 +17,6 @@
 namespace GAME {
 
 namespace {
-
-// The default player's choices, in force until players have profiles of their own.
-constexpr float kDefaultVolume = 0.3f;
 
 // A corner decoration never takes more than half the screen's height.
 void PlaceCorner(ZSPRITE* corner, ZOT::ZENUM::HOT_SPOT spot, int x, int h) {
@@ -32,8 +31,10 @@ void PlaceCorner(ZSPRITE* corner, ZOT::ZENUM::HOT_SPOT spot, int x, int h) {
 
 PUZZLE::PUZZLE() {
     std::printf("PUZZLE()\n");
-    SetVolume(kDefaultVolume);
-    SetVolumeMelody(kDefaultVolume);
+    profile = new GAME::PROFILE(big);
+    const PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
+    SetVolume(settings->fSoundVolume);
+    SetVolumeMelody(settings->fMusicVolume);
     ScrW = Game->GetScreenWidth();
     ScrH = Game->GetScreenHeight();
     const ZST::iPOINT ms = *Game->MS;
@@ -76,6 +77,7 @@ PUZZLE::~PUZZLE() {
     delete pcSnowCursor;
     delete pcBlowCursor;
     delete Settings;
+    delete profile;
 }
 
 void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
@@ -113,15 +115,23 @@ void PUZZLE::SetVolumeMelody(float v) {
 }
 
 void PUZZLE::SetPrefences() {
+    PUZZLE_PLAYER_PROFILE* s = profile->GetSettings();
     std::printf("PUZZLE::SetPrefences()\n");
-    Game->ChangeResolution(Game->widthConf, Game->heightConf, Game->fsConf);
-    Game->ShowCursor(false);
-    Mouse->SetColor(0xFFFFFFFFu);
-    SetVolume(kDefaultVolume);
-    SetVolumeMelody(kDefaultVolume);
+    if (MenuState != 6) {  // the screen never changes under a running puzzle
+        ZST::iPOINT size;
+        const bool chosen = ScreenSizeOfVariant(s->iScreenVariant, *Game, size);
+        Game->ChangeResolution(size.x, size.y, chosen ? s->bFScreen : Game->fsConf);
+    }
+    Game->ShowCursor(!s->bCursor);
+    // Without the game's cursor the sprite is drawn fully transparent.
+    Mouse->SetColor(s->bCursor ? 0xFFFFFFFFu : 0u);
+    SetVolume(s->fSoundVolume);
+    SetVolumeMelody(s->fMusicVolume);
     std::printf("Reset...\n");
-    Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(Game->multyWidthHeight));
-    std::printf("Reset ok\nPrefences ok\n");
+    Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(s->iScreenVariant));
+    std::printf("Reset ok\n");
+    profile->SaveSettings();
+    std::printf("Prefences ok\n");
 }
 
 void PUZZLE::SettingsOff() {

@@ -13,6 +13,8 @@ class PARTIC;
 
 namespace GAME {
 
+class PROFILE;
+
 class PUZZLE : public ZST::ST {
 public:
     PUZZLE();
@@ -40,6 +42,7 @@ public:
     ZSPRITE* RCorner = nullptr;
     ZOT::PARTIC* pcSnowCursor = nullptr;
     ZOT::PARTIC* pcBlowCursor = nullptr;
+    PROFILE* profile = nullptr;
     ZSPRITE* Settings = nullptr;
 
 private:

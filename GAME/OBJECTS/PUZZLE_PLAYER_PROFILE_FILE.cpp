@@ -1,0 +1,82 @@
+#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE_FILE.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "ST/iFile.h"
+
+namespace GAME {
+
+namespace {
+
+constexpr std::int32_t kDefaultColor = static_cast<std::int32_t>(ZOT::ZENUM::WHITE);
+
+void Replaced(const char* field) { std::printf("set.bin: %s out of range, default used\n", field); }
+
+// A byte other than 0 or 1 is not a bool the program may read; it is fixed in the
+// raw bytes, before the record's bool fields are ever looked at.
+void FixBool(unsigned char* bytes, std::size_t offset, bool def, const char* field) {
+    if (bytes[offset] > 1) {
+        bytes[offset] = def ? 1 : 0;
+        Replaced(field);
+    }
+}
+
+void FixVolume(float& v, const char* field) {
+    if (!(v >= 0.0f && v <= 1.0f)) {
+        v = kDefaultPlayerVolume;
+        Replaced(field);
+    }
+}
+
+// White (a new player's table) or one of the swatches the options offer.
+bool IsGameColor(std::int32_t color) {
+    const auto c = static_cast<ZOT::ZOTCOLOR>(color);
+    return color == kDefaultColor || c == C_COLOR_BACKGROUND_0 || c == C_COLOR_BACKGROUND_1 ||
+           c == C_COLOR_BACKGROUND_2 || c == C_COLOR_BACKGROUND_3;
+}
+
+}  // namespace
+
+void ClearRecord(PUZZLE_PLAYER_PROFILE& rec) { std::memset(&rec, 0, sizeof rec); }
+
+void SetNewRecordSettings(PUZZLE_PLAYER_PROFILE& rec) {
+    rec.bCursor = true;
+    rec.bShowHelp = true;
+    rec.fMusicVolume = kDefaultPlayerVolume;
+    rec.fSoundVolume = kDefaultPlayerVolume;
+    rec.color = kDefaultColor;
+}
+
+bool LoadPlayerRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& rec) {
+    unsigned char bytes[sizeof(PUZZLE_PLAYER_PROFILE)];
+    std::memcpy(bytes, &rec, sizeof bytes);
+    if (ZOT::ifile.LoadData(path.c_str(), bytes, sizeof bytes) != 0) return false;
+    FixBool(bytes, offsetof(PUZZLE_PLAYER_PROFILE, bFScreen), false, "bFScreen");
+    FixBool(bytes, offsetof(PUZZLE_PLAYER_PROFILE, bFastCollector), false, "bFastCollector");
+    FixBool(bytes, offsetof(PUZZLE_PLAYER_PROFILE, bCursor), true, "bCursor");
+    FixBool(bytes, offsetof(PUZZLE_PLAYER_PROFILE, bShowHelp), true, "bShowHelp");
+    std::memcpy(&rec, bytes, sizeof bytes);
+    FixVolume(rec.fMusicVolume, "fMusicVolume");
+    FixVolume(rec.fSoundVolume, "fSoundVolume");
+    if (!IsGameColor(rec.color)) {
+        rec.color = kDefaultColor;
+        Replaced("color");
+    }
+    return true;
+}
+
+bool SavePlayerRecord(const std::string& path, const PUZZLE_PLAYER_PROFILE& rec) {
+    return ZOT::ifile.SaveData(path.c_str(), &rec, sizeof rec) == 0;
+}
+
+void DebugRecord(const PUZZLE_PLAYER_PROFILE& rec) {
+    std::printf("screen %d\nFull? %d\nFastCollector%d\nMusicVolum %f\nSound %f\nCursor %d\nColor %d\ntrofei:\n",
+                rec.iScreenVariant, rec.bFScreen, rec.bFastCollector, rec.fMusicVolume, rec.fSoundVolume,
+                rec.bCursor, rec.color);
+    for (const std::uint8_t level : rec.t) std::printf("%d\n", level);
+}
+
+}  // namespace GAME

@@ -1,0 +1,229 @@
+#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PUZZLE_PLAYER_NAME.h"
+#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE_FILE.h"
+#include "GAME/OBJECTS/PUZZLE_SCREEN_VARIANT.h"
+#include "ST/AtomicFile.h"
+#include "ST/ST_GAME.h"
+#include "ST/iFile.h"
+#include "gfx/HELPERS/ZFONT.h"
+
+namespace GAME {
+
+namespace {
+
+constexpr const char* kLastCharacterFile = "LC.pzl";
+constexpr const char* kSettingsFile = "set.bin";
+
+// Reads at most `limit` bytes, enough to tell that a longer file names no player.
+bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(limit, '\0');
+    in.read(out.data(), static_cast<std::streamsize>(limit));
+    if (in.bad()) return false;
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+}  // namespace
+
+PROFILE::PROFILE(ZOT::ZFONT* f)
+    : name(chTEXT_DEFAULT_NAME), data(std::make_unique<PUZZLE_PLAYER_PROFILE>()), font(f) {
+    ClearRecord(*data);
+    SetNewRecordSettings(*data);
+    TakeDisplayFromConfig();
+    std::printf("Profile start\n");
+    ZOT::ifile.Log("PROFILE::PROFILE");
+
+    if (!ZOT::ifile.CheckFileExist(GetGameProfileDir())) {
+        std::printf("FirstTimeStart %s\n", adrdata.c_str());
+        CreateDefault();
+        AddProfile();
+    } else if (!GetLastCharacter()) {
+        ZOT::ifile.Log("Character invalid");
+        SetLastCharacter();
+        CreateProfileDir();
+    } else {
+        // The folder comes first, so the default record that replaces a missing
+        // set.bin has somewhere to go.
+        if (!ZOT::ifile.CheckFileExist(GetPlayerDir())) {
+            ZOT::ifile.Log("Character folder not exist");
+            CreateProfileDir();
+        } else {
+            ZOT::ifile.Log("PROFILE::PROFILE end");
+        }
+        LoadSettings();
+        std::printf("PROFILE::PROFILE end %u\n", data->pieces);
+    }
+}
+
+const char* PROFILE::GetProfileDir() {
+    adrdata = ZOT::GetGame()->GetProfileDirg();
+    return adrdata.c_str();
+}
+
+const char* PROFILE::GetGameProfileDir() {
+    adrdata = ZOT::GetGame()->GetGameProfileDirg();
+    return adrdata.c_str();
+}
+
+const char* PROFILE::GetPlayerDir() {
+    playerDir = adrdata + name + "/";
+    return playerDir.c_str();
+}
+
+std::string PROFILE::SettingsPath() { return std::string(GetPlayerDir()) + kSettingsFile; }
+
+void PROFILE::TakeDisplayFromConfig() {
+    const ZOT::ST_GAME& game = *ZOT::GetGame();
+    data->iScreenVariant = ScreenVariantOfConfig(game);
+    data->bFScreen = game.fsConf;
+}
+
+void PROFILE::CreateDefault() {
+    ZOT::ifile.CreateDir(GetProfileDir());
+    ZOT::ifile.CreateDir(GetGameProfileDir());
+    CreateProfileDir();
+    SetLastCharacter();
+    firstTime = true;
+}
+
+void PROFILE::CreateProfileDir() {
+    const char* dir = GetPlayerDir();
+    ZOT::ifile.CreateDir(dir);
+    ZOT::ifile.Log(dir);
+}
+
+void PROFILE::SetLastCharacter() {
+    ZOT::WriteFileAtomically(adrdata + kLastCharacterFile, name);
+    if (!ZOT::ifile.CheckFileExist(GetPlayerDir())) CreateProfileDir();
+}
+
+int PROFILE::GetLastCharacter() {
+    const std::string path = adrdata + kLastCharacterFile;
+    std::string text;
+    if (!ZOT::ifile.CheckFileExist(path.c_str()) || !ReadSmallFile(path, NAME_MAX + 1, text)) return 0;
+    std::printf("Readed last character is %s\n", text.c_str());
+    if (!IsSafePlayerName(text)) {
+        std::printf("Last character refused\n");
+        return 0;
+    }
+    name = text;
+    return 1;
+}
+
+void PROFILE::LoadSettings() {
+    const std::string path = SettingsPath();
+    std::printf("old name profile\n");
+    ClearRecord(*data);
+    if (!ZOT::ifile.CheckFileExist(path.c_str())) {
+        std::printf("File not exist %s\n", path.c_str());
+        LoadDefaultSettings();
+    } else if (!LoadPlayerRecord(path, *data)) {
+        // Unreadable is not missing: the file may hold the player's totals, so it
+        // is not replaced by a default record here.
+        std::printf("cannot read %s\n", path.c_str());
+        SetNewRecordSettings(*data);
+    }
+    TakeDisplayFromConfig();
+    std::printf("name load profile\n");
+}
+
+void PROFILE::LoadDefaultSettings() {
+    TakeDisplayFromConfig();
+    SetNewRecordSettings(*data);
+    const std::string path = SettingsPath();
+    std::printf("Loading default settings %s\n", path.c_str());
+    SavePlayerRecord(path, *data);
+    ZOT::ST_GAME* game = ZOT::GetGame();
+    game->CreateConfig(game->widthConf, game->heightConf, data->bFScreen, false);
+}
+
+void PROFILE::SaveSettings() {
+    const std::string path = SettingsPath();
+    std::printf("Saving %s\n", path.c_str());
+    DebugRecord(*data);
+    // Written before the screen rule below, so the file keeps bFScreen as chosen.
+    SavePlayerRecord(path, *data);
+    ZOT::ST_GAME* game = ZOT::GetGame();
+    ZST::iPOINT size;
+    if (!ScreenSizeOfVariant(data->iScreenVariant, *game, size))
+        data->bFScreen = game->fsConf;
+    else if (data->iScreenVariant == ZOT::ZENUM::SCREEN)
+        data->bFScreen = true;
+    game->CreateConfig(size.x, size.y, data->bFScreen, false);
+    std::printf("Saved %s\n", path.c_str());
+}
+
+PUZZLE_PLAYER_PROFILE* PROFILE::GetSettings() {
+    std::printf("PUZZLE_PLAYER_PROFILE*  GetSettings()\n");
+    return data.get();
+}
+
+// The player manager would list these names (it borrows them from `names`) so that
+// a first player can type his own. The game has no manager window yet, so on a
+// first run the default player simply stays current.
+void PROFILE::AddProfile() { GetNames(); }
+
+// The player manager is the only window the profile drives, and the game has none
+// yet: nothing to update, draw or lay out, and nothing to report.
+int PROFILE::Update() { return 0; }
+void PROFILE::Render() {}
+void PROFILE::Reset(int, int) {}
+
+void PROFILE::RenderName(int x, int y) {
+    if (!font) {
+        std::printf("NO FONT IN PROFILE\n");
+        return;
+    }
+    font->SetColor(static_cast<int>(C_FONT_MAIN_COLOR));
+    font->spot = ZOT::ZENUM::MID;
+    font->Render(x, static_cast<int>(y * 0.8), chTEXT_MAIN_HEADER, name.c_str());
+}
+
+const std::vector<std::string>& PROFILE::GetNames() {
+    names.clear();
+    ZOT::ZOTVECPTR<char*>* node = ZOT::ifile.FindDir(adrdata.c_str(), "*", 1);
+    while (node) {
+        if (IsSafePlayerName(node->p))
+            names.emplace_back(node->p);
+        else
+            std::printf("Player folder skipped\n");
+        ZOT::ZOTVECPTR<char*>* next = node->next;
+        delete[] node->p;
+        delete node;
+        node = next;
+    }
+    return names;
+}
+
+int PROFILE::GetScore4Player(const char* player) {
+    std::printf("4 name %s\n", player ? player : "");
+    if (!player || !IsSafePlayerName(player)) return -1;
+    const std::string path = adrdata + player + "/" + kSettingsFile;
+    std::printf("Checking... %s\n", path.c_str());
+    if (name != player && ZOT::ifile.CheckFileExist(path.c_str())) {
+        std::printf("file exist\n");
+        PUZZLE_PLAYER_PROFILE other;
+        ClearRecord(other);
+        if (!LoadPlayerRecord(path, other)) return -1;
+        std::printf("NAME %s ADR %s SCORE %u\n", player, path.c_str(), other.score);
+        return static_cast<int>(other.score);
+    }
+    if (name == player) return static_cast<int>(data->score);
+    return -1;
+}
+
+int PROFILE::CheckName(const char* player) {
+    if (!player || !IsSafePlayerName(player)) return 0;
+    return ZOT::ifile.CheckFileExist((adrdata + player).c_str()) ? 1 : 0;
+}
+
+}  // namespace GAME

@@ -1,0 +1,100 @@
+// Which player is current after start-up, and which folders and files start-up
+// leaves behind, for a fresh account, a removed folder and a damaged LC.pzl.
+#include <set>
+
+#include "tests/profile/ProfileTest.h"
+
+namespace fs = std::filesystem;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+std::set<std::string> Entries(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayer) {
+    // Either nothing exists yet, or the engine has just made the game folder for
+    // its screen configuration.
+    for (const bool engineMadeTheFolder : {false, true}) {
+        SCOPED_TRACE(engineMadeTheFolder);
+        fs::remove_all(Company());
+        if (engineMadeTheFolder) fs::create_directories(GameDir());
+        GAME::PROFILE& p = Start();
+        EXPECT_EQ(p.firstTime, !engineMadeTheFolder);
+        EXPECT_EQ(p.name, "Игрок");
+        EXPECT_TRUE(fs::is_directory(PlayerDir("Игрок")));
+        EXPECT_EQ(LastCharacter(), "Игрок");
+        EXPECT_EQ(p.GetPlayerDir(), GameDir().string() + "/Игрок/");
+        EXPECT_FALSE(fs::exists(GameDir() / "LC.pzl.tmp"));
+        const RecordImage expected = NewPlayerImage();
+        EXPECT_EQ(std::memcmp(p.GetSettings(), expected.bytes.data(), 76), 0);
+    }
+}
+
+TEST_F(ProfileTest, RemovedPlayerFolderIsMadeAgainWithANewRecord) {
+    WriteBytes((GameDir() / "LC.pzl").string(), "Маша");
+    GAME::PROFILE& p = Start();
+    EXPECT_EQ(p.name, "Маша");
+    ASSERT_TRUE(fs::is_directory(PlayerDir("Маша")));
+    EXPECT_EQ(ReadBytes(SetBin("Маша")), NewPlayerImage().bytes);
+    EXPECT_EQ(LastCharacter(), "Маша");
+}
+
+TEST_F(ProfileTest, RecordWrittenOnWindowsLoads) {
+    // 0x0A bytes (stored as 0x0D 0x0A), a lone 0x0D and 0x1A, all taken back as
+    // they were; the display fields follow the engine, not the file.
+    RecordImage r = NewPlayerImage();
+    r.Put<std::int32_t>(0, 0)
+        .Put<std::uint8_t>(4, 1)
+        .Put<std::uint8_t>(5, 1)
+        .Put<std::uint8_t>(12, 0x0A)
+        .Put<std::uint8_t>(13, 0x0D)
+        .Put<std::uint8_t>(14, 0x1A)
+        .Put<std::int32_t>(52, 0x0A0D0A0A)
+        .Put<std::int32_t>(56, 10)
+        .Put<std::uint32_t>(60, 0x000A0A1A)
+        .Put<std::uint32_t>(64, 0x0A);
+    MakePlayer("Маша", WindowsBytes(r.bytes));
+    GAME::PROFILE& p = Start();
+    RecordImage expected = r;
+    expected.Put<std::int32_t>(0, 1024 * 768).Put<std::uint8_t>(4, 0);
+    EXPECT_EQ(std::memcmp(p.GetSettings(), expected.bytes.data(), 76), 0);
+    EXPECT_EQ(p.GetSettings()->score, 0x000A0A1Au);
+}
+
+TEST_F(ProfileTest, LastCharacterThatNamesNoFolderMeansTheDefaultPlayer) {
+    fs::create_directories(Company() / "Чужая");
+    const std::string bad[] = {
+        "",
+        ".",
+        "..",
+        "../Чужая",
+        "Игрок/..",
+        "a\\b",
+        "/tmp",
+        std::string("Ма\0ша", 9),
+        "Маша\n",
+        "\x1B[31m",
+        "\xFF\xFE\xFD",
+        "\xD0",  // a cut two-byte letter
+        std::string(300, 'a'),
+    };
+    for (const std::string& content : bad) {
+        SCOPED_TRACE(testing::PrintToString(content));
+        fs::remove_all(PlayerDir("Игрок"));
+        WriteBytes((GameDir() / "LC.pzl").string(), content);
+        GAME::PROFILE& p = Start();
+        EXPECT_EQ(p.name, "Игрок");
+        EXPECT_EQ(p.GetPlayerDir(), GameDir().string() + "/Игрок/");
+        EXPECT_EQ(LastCharacter(), "Игрок");
+        EXPECT_EQ(Entries(GameDir()), (std::set<std::string>{"game.xml", "LC.pzl", "Игрок"}));
+        EXPECT_EQ(Entries(Company()), (std::set<std::string>{"Пазлы", "Чужая"}));
+        EXPECT_TRUE(fs::is_empty(Company() / "Чужая"));
+    }
+}
