@@ -10,13 +10,27 @@ namespace GAMETOOLS {
 int MaxInt(int a, int b) { return a > b ? a : b; }
 int MinInt(int a, int b) { return a < b ? a : b; }
 
-void PillAll(ZOT::ZOTCOLOR col, ZOT::ZOTTEX tex) {
+namespace {
+
+// Runs f over the texture's pixels, row after row.
+template <typename F>
+void ForPixels(ZOT::ZOTTEX tex, F&& f) {
     ZOT::ZOTGFX* zot = ZOT::GetGame()->GetGfx();
     const ZST::iPOINT wh = zot->GetTextureWH(tex);
     ZOT::DWORD* bits = zot->TextureLock(tex);
     if (!bits) return;
-    std::fill_n(bits, static_cast<std::size_t>(wh.x) * static_cast<std::size_t>(wh.y), col);
+    f(bits, bits + static_cast<std::size_t>(wh.x) * static_cast<std::size_t>(wh.y));
     zot->TextureUnlock(tex);
+}
+
+}  // namespace
+
+void PillAll(ZOT::ZOTCOLOR col, ZOT::ZOTTEX tex) {
+    ForPixels(tex, [&](ZOT::DWORD* first, ZOT::DWORD* last) { std::fill(first, last, col); });
+}
+
+void ReplaceColor(ZOT::ZOTCOLOR from, ZOT::ZOTCOLOR to, ZOT::ZOTTEX tex) {
+    ForPixels(tex, [&](ZOT::DWORD* first, ZOT::DWORD* last) { std::replace(first, last, from, to); });
 }
 
 void DrawPointInTex(int x, int y, ZOT::DWORD* bits, int w, int h, int v) {

@@ -13,6 +13,8 @@ int MinInt(int a, int b);
 
 // Every pixel of the texture becomes `col`.
 void PillAll(ZOT::ZOTCOLOR col, ZOT::ZOTTEX tex);
+// Every pixel of the colour `from` becomes `to`.
+void ReplaceColor(ZOT::ZOTCOLOR from, ZOT::ZOTCOLOR to, ZOT::ZOTTEX tex);
 
 // Lightens (v > 0) or darkens (v < 0) blue, green and red of one pixel, clamped to
 // 0..255; transparent pixels and pixels outside the w x h picture stay as they are.

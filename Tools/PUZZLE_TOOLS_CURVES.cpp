@@ -1,5 +1,6 @@
 // The cut lines. An edge is a smooth curve through the seven ear points; the
 // parts near the nodes are drawn as short lines, the ear itself as dense points.
+#include <array>
 #include <cstdlib>
 
 #include "Tools/PUZZLE_TOOLS.h"
@@ -21,15 +22,49 @@ ZST::iPOINT HalfD(ZST::iPOINT a, ZST::iPOINT b) {
     return {static_cast<int>((a.x + b.x) / 2.0), static_cast<int>((a.y + b.y) / 2.0)};
 }
 
-template <typename Curve>
-void DrawCurve(Curve curve, ZST::iPOINT size, ZOT::DWORD* bits, ZOT::ZOTCOLOR col) {
-    ZST::iPOINT prev = curve(0.0);
-    for (double t = 0; t < 1;) {
-        t += 0.01;
-        const ZST::iPOINT p = curve(t);
-        DrawLineInTex(prev.x, prev.y, p.x, p.y, size.x, size.y, bits, col);
+// The weights of a quadratic curve's three control points at t.
+struct Weights {
+    double a, b, c;
+};
+
+Weights WeightsAt(double t) {
+    const double u = 1.0 - t;
+    return {u * u, 2.0 * t * u, t * t};
+}
+
+ZST::iPOINT At(const Weights& k, ZST::iPOINT a, ZST::iPOINT b, ZST::iPOINT c) {
+    return {static_cast<int>(k.a * a.x + k.b * b.x + k.c * c.x), static_cast<int>(k.a * a.y + k.b * b.y + k.c * c.y)};
+}
+
+// A curve is drawn through its points at t = 0, 0.01, 0.02, ... with t summed step
+// by step, so the last point lies a hair past 1. The weights at those t are the
+// same for every curve, so they are worked out once.
+struct CurveTable {
+    std::array<Weights, 102> w{};
+    int n = 0;
+    CurveTable() {
+        w[static_cast<std::size_t>(n++)] = WeightsAt(0.0);
+        for (double t = 0; t < 1;) {
+            t += 0.01;
+            w[static_cast<std::size_t>(n++)] = WeightsAt(t);
+        }
+    }
+};
+
+// The quadratic curve a-b-c as line segments between its points. On short
+// curves many points repeat; a segment of no length sets only its start, which the
+// next segment sets again, so only a repeat at the very end needs drawing.
+void DrawCurve(ZST::iPOINT a, ZST::iPOINT b, ZST::iPOINT c, ZST::iPOINT size, ZOT::DWORD* bits, ZOT::ZOTCOLOR col) {
+    static const CurveTable table;
+    ZST::iPOINT prev = At(table.w[0], a, b, c);
+    bool lastRepeats = true;
+    for (int i = 1; i < table.n; ++i) {
+        const ZST::iPOINT p = At(table.w[static_cast<std::size_t>(i)], a, b, c);
+        lastRepeats = p == prev;
+        if (!lastRepeats) DrawLineInTex(prev.x, prev.y, p.x, p.y, size.x, size.y, bits, col);
         prev = p;
     }
+    if (lastRepeats) SetPixel(prev.x, prev.y, size.x, size.y, bits, col);
 }
 
 }  // namespace
@@ -55,22 +90,19 @@ void DrawLineInTex(int x0, int y0, int x1, int y1, int w, int h, ZOT::DWORD* bit
     }
 }
 
-ZST::iPOINT Bezier3(ZST::iPOINT a, ZST::iPOINT b, ZST::iPOINT c, double t) {
-    const double u = 1.0 - t, ka = u * u, kb = 2.0 * t * u, kc = t * t;
-    return {static_cast<int>(ka * a.x + kb * b.x + kc * c.x), static_cast<int>(ka * a.y + kb * b.y + kc * c.y)};
-}
+ZST::iPOINT Bezier3(ZST::iPOINT a, ZST::iPOINT b, ZST::iPOINT c, double t) { return At(WeightsAt(t), a, b, c); }
 
 ZST::iPOINT Bezier3ex(ZST::iPOINT a, ZST::iPOINT b, ZST::iPOINT c, double t) {
     return Bezier3(Half(a, b), b, Half(b, c), t);
 }
 
 void DrawBezier3(ZST::iPOINT a, ZST::iPOINT b, ZST::iPOINT c, ZST::iPOINT size, ZOT::DWORD* bits, ZOT::ZOTCOLOR col) {
-    DrawCurve([&](double t) { return Bezier3(a, b, c, t); }, size, bits, col);
+    DrawCurve(a, b, c, size, bits, col);
 }
 
 void DrawBezier3ex(ZST::iPOINT a, ZST::iPOINT b, ZST::iPOINT c, ZST::iPOINT size, ZOT::DWORD* bits,
                    ZOT::ZOTCOLOR col) {
-    DrawCurve([&](double t) { return Bezier3ex(a, b, c, t); }, size, bits, col);
+    DrawCurve(Half(a, b), b, Half(b, c), size, bits, col);
 }
 
 void DrawBezier7(ZST::iPOINT a, ZST::iPOINT b, const ZST::iPOINT* p, ZST::iPOINT size, ZOT::DWORD* bits,

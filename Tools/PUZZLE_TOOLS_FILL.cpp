@@ -17,7 +17,7 @@ struct Fill {
     ZOT::DWORD* src;
     ZOT::DWORD* dst;
     const ZOT::DWORD* grid;
-    int srcW, gridW, dstW;
+    int srcW, gridW, gridH, dstW;
     int ox, oy;          // destination pixel = picture pixel + (ox, oy)
     int x0, y0, x1, y1;  // where the fill may go, in picture pixels: [x0, x1) x [y0, y1)
 };
@@ -27,12 +27,14 @@ std::size_t At(int x, int y, int w) {
 }
 
 // One pixel reached from a filled neighbour.
-void CopyPieceNearPix(const Fill& f, int x, int y, std::vector<ZST::iPOINT>& next) {
+[[gnu::always_inline]] inline void CopyPieceNearPix(const Fill& f, int x, int y, std::vector<ZST::iPOINT>& next) {
     if (x < f.x0 || y < f.y0 || x >= f.x1 || y >= f.y1) return;
     ZOT::DWORD& s = f.src[At(x, y, f.srcW)];
     ZOT::DWORD& d = f.dst[At(x + f.ox, y + f.oy, f.dstW)];
-    if ((f.grid[At(x, y, f.gridW)] & kAlpha) == 0) {
-        // A cut line: its colour goes into the piece transparent, for the edge smoothing.
+    // The picture's outer edge stops the fill like a cut line.
+    const bool edge = x == 0 || y == 0 || x == f.gridW - 1 || y == f.gridH - 1;
+    if (edge || (f.grid[At(x, y, f.gridW)] & kAlpha) == 0) {
+        // Its colour goes into the piece transparent, for the edge smoothing.
         d = s & ~kAlpha;
     } else if ((s & kAlpha) != 0) {
         d = s | kAlpha;
@@ -50,18 +52,6 @@ void CopyPieceOneStep(const Fill& f, const std::vector<ZST::iPOINT>& cur, std::v
     }
 }
 
-// The picture's outer edge stops the fill like a cut line.
-void ClearFrameAlpha(ZOT::DWORD* grid, int w, int h) {
-    for (int x = 0; x < w; ++x) {
-        grid[At(x, 0, w)] &= ~kAlpha;
-        grid[At(x, h - 1, w)] &= ~kAlpha;
-    }
-    for (int y = 0; y < h; ++y) {
-        grid[At(0, y, w)] &= ~kAlpha;
-        grid[At(w - 1, y, w)] &= ~kAlpha;
-    }
-}
-
 }  // namespace
 
 void CopyPiece(int sx, int sy, ZOT::ZOTTEX src, ZOT::ZOTTEX dst, ZOT::ZOTTEX grid, int dw, int dh, int cx, int cy) {
@@ -71,7 +61,6 @@ void CopyPiece(int sx, int sy, ZOT::ZOTTEX src, ZOT::ZOTTEX dst, ZOT::ZOTTEX gri
     ZOT::DWORD* s = zot->TextureLock(src);
     ZOT::DWORD* g = zot->TextureLock(grid);
     if (d && s && g) {
-        ClearFrameAlpha(g, gridWH.x, gridWH.y);
         // The piece's cell centre lands at (dw - dw / 2, dh - dh / 2); the fill stays
         // inside the picture, the mask and the piece texture.
         const int ox = dw - dw / 2 - cx, oy = dh - dh / 2 - cy;
@@ -80,6 +69,7 @@ void CopyPiece(int sx, int sy, ZOT::ZOTTEX src, ZOT::ZOTTEX dst, ZOT::ZOTTEX gri
                      g,
                      srcWH.x,
                      gridWH.x,
+                     gridWH.y,
                      dstWH.x,
                      ox,
                      oy,
@@ -87,7 +77,9 @@ void CopyPiece(int sx, int sy, ZOT::ZOTTEX src, ZOT::ZOTTEX dst, ZOT::ZOTTEX gri
                      std::max(0, -oy),
                      std::min({srcWH.x, gridWH.x, std::min(dw, dstWH.x) - ox}),
                      std::min({srcWH.y, gridWH.y, std::min(dh, dstWH.y) - oy})};
-        std::vector<ZST::iPOINT> cur{{sx, sy}}, next;
+        // Kept from piece to piece: after the first pieces of a cut they no longer grow.
+        thread_local std::vector<ZST::iPOINT> cur, next;
+        cur.assign(1, ZST::iPOINT(sx, sy));
         while (!cur.empty()) {
             next.clear();
             CopyPieceOneStep(f, cur, next);

@@ -69,9 +69,9 @@ int PUZZLE_PIECES_SYSTEM::Narezator() {
         }
     }
 
-    // What remains of the mask shows the cut lines to the board's tools.
-    GAMETOOLS::PillAll(0xFFFFFFFFu, mask);
-    DrawGrid(0x00000000u, 0, mask);
+    // The mask keeps the cut lines for the board's tools, in black. The fill only
+    // read it, so recolouring its lines draws the same grid again.
+    GAMETOOLS::ReplaceColor(0x00FFFFFFu, 0x00000000u, mask);
     zot->TextureFree(tmp);
     CompleteVectorBorder();
     return 0;

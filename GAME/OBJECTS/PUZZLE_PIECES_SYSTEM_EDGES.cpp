@@ -21,6 +21,33 @@ std::size_t At(int x, int y, int w) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
 }
 
+// Calls f with each 4-neighbour of (x, y) inside the picture: left, right, up, down.
+template <typename F>
+[[gnu::always_inline]] inline void Around(const ZOT::DWORD* bits, int w, int h, int x, int y, F&& f) {
+    const ZOT::DWORD* p = bits + At(x, y, w);
+    if (x > 0) f(p[-1]);
+    if (x < w - 1) f(p[1]);
+    if (y > 0) f(p[-w]);
+    if (y < h - 1) f(p[w]);
+}
+
+// The opaque 4-neighbours of (x, y): how many, and the last of them.
+struct Opaque {
+    int n = 0;
+    ZOT::DWORD last = 0;
+};
+
+[[gnu::always_inline]] inline Opaque OpaqueAround(const ZOT::DWORD* bits, int w, int h, int x, int y) {
+    Opaque o;
+    Around(bits, w, h, x, y, [&](ZOT::DWORD q) {
+        if (Alpha(q) == 255) {
+            ++o.n;
+            o.last = q;
+        }
+    });
+    return o;
+}
+
 }  // namespace
 
 void PUZZLE_PIECES_SYSTEM::DrawBeauty(ZOT::ZOTTEX tex, ZST::iPOINT size) {
@@ -80,23 +107,12 @@ void PUZZLE_PIECES_SYSTEM::DrawBeauty(ZOT::ZOTTEX tex, ZST::iPOINT size) {
 
 int PUZZLE_PIECES_SYSTEM::GetPowerPixel(const ZOT::DWORD* bits, int w, int h, int y, int x, ZOT::BYTE a) {
     int n = 0;
-    if (x > 0 && Alpha(bits[At(x - 1, y, w)]) == a) ++n;
-    if (x < w - 1 && Alpha(bits[At(x + 1, y, w)]) == a) ++n;
-    if (y > 0 && Alpha(bits[At(x, y - 1, w)]) == a) ++n;
-    if (y < h - 1 && Alpha(bits[At(x, y + 1, w)]) == a) ++n;
+    Around(bits, w, h, x, y, [&](ZOT::DWORD q) { n += Alpha(q) == a; });
     return n;
 }
 
 ZOT::DWORD PUZZLE_PIECES_SYSTEM::GetAnyPix(const ZOT::DWORD* bits, int w, int h, int y, int x) {
-    ZOT::DWORD found = 0;
-    const auto take = [&](ZOT::DWORD p) {
-        if (Alpha(p) == 255) found = p;
-    };
-    if (x > 0) take(bits[At(x - 1, y, w)]);
-    if (x < w - 1) take(bits[At(x + 1, y, w)]);
-    if (y > 0) take(bits[At(x, y - 1, w)]);
-    if (y < h - 1) take(bits[At(x, y + 1, w)]);
-    return found;
+    return OpaqueAround(bits, w, h, x, y).last;
 }
 
 void PUZZLE_PIECES_SYSTEM::SmoothAlpha(ZOT::ZOTTEX tex) {
@@ -111,13 +127,13 @@ void PUZZLE_PIECES_SYSTEM::SmoothAlpha(ZOT::ZOTTEX tex) {
         for (int x = 0; x < w; ++x) {
             ZOT::DWORD& p = bits[At(x, y, w)];
             if (Alpha(p) != 0) continue;
-            const int n = GetPowerPixel(bits, w, h, y, x, 255);
-            if (n == 1)
+            const Opaque o = OpaqueAround(bits, w, h, x, y);
+            if (o.n == 1)
                 steps.push_back(At(x, y, w));
-            else if (n == 2)
-                p = WithAlpha(GetAnyPix(bits, w, h, y, x), 230);
-            else if (n >= 3)
-                p = GetAnyPix(bits, w, h, y, x);
+            else if (o.n == 2)
+                p = WithAlpha(o.last, 230);
+            else if (o.n >= 3)
+                p = o.last;
         }
     }
     // Pixels beside a straight stretch of edge fade out along it from each corner.
