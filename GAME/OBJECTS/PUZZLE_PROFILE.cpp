@@ -127,8 +127,8 @@ void PROFILE::LoadSettings() {
         std::printf("File not exist %s\n", path.c_str());
         LoadDefaultSettings();
     } else if (!LoadPlayerRecord(path, *data)) {
-        // Unreadable is not missing: the file may hold the player's totals, so it
-        // is not replaced by a default record here.
+        // Unreadable is not missing: the file may hold the player's totals, so
+        // loading writes no default record over it.
         std::printf("cannot read %s\n", path.c_str());
         SetNewRecordSettings(*data);
     }
