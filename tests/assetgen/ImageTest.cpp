@@ -1,30 +1,11 @@
 #include "Image.h"
 
-#include <cairo.h>
+#include "PictureDecode.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 using namespace assetgen;
-
-namespace {
-
-struct Reader {
-    const std::vector<uint8_t>* bytes;
-    size_t at = 0;
-};
-
-cairo_status_t Read(void* closure, unsigned char* data, unsigned int length)
-{
-    auto* r = static_cast<Reader*>(closure);
-    if (r->at + length > r->bytes->size())
-        return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, r->bytes->data() + r->at, length);
-    r->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-} // namespace
 
 TEST(Downscale, KeepsFlatColourAndAveragesInLinearLight)
 {
@@ -55,15 +36,8 @@ TEST(EncodePng, RoundTripsThroughADecoder)
     const std::vector<uint8_t> png = EncodePng(image);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
-    Reader reader{&png};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(Read, &reader);
-    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    ASSERT_EQ(cairo_image_surface_get_width(s), image.width);
-    ASSERT_EQ(cairo_image_surface_get_height(s), image.height);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            ASSERT_EQ(reinterpret_cast<const uint32_t*>(data + y * stride)[x] | 0xFF000000u, image.At(x, y));
-    cairo_surface_destroy(s);
+    const Image back = DecodePng(png);
+    ASSERT_EQ(back.width, image.width);
+    ASSERT_EQ(back.height, image.height);
+    EXPECT_EQ(back.pixels, image.pixels);
 }

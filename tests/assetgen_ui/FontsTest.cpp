@@ -1,5 +1,5 @@
 #include "Charset.h"
-#include "Decode.h"
+#include "PictureDecode.h"
 #include "Fonts.h"
 
 #include <gtest/gtest.h>

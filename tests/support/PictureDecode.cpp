@@ -1,4 +1,4 @@
-#include "Decode.h"
+#include "PictureDecode.h"
 
 #include <cairo.h>
 
