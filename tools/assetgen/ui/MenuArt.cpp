@@ -16,17 +16,6 @@ namespace {
 
 using namespace palette;
 
-// Fills the path with a texture, keeping what is drawn outside it.
-void FillTexture(cairo_t* cr, const PathFn& path, const Image& texture, double ox = 0, double oy = 0)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    cairo_clip(cr);
-    PaintTiled(cr, texture, ox, oy);
-    cairo_restore(cr);
-}
-
 void Screw(cairo_t* cr, double x, double y, double r)
 {
     cairo_new_path(cr);

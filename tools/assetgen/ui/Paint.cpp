@@ -1,6 +1,7 @@
 #include "Paint.h"
 
 #include "Canvas.h"
+#include "Layer.h"
 
 #include <cmath>
 
@@ -167,6 +168,16 @@ Rgb Greyed(Rgb c)
 {
     const float l = Luma(c);
     return Mix(Rgb{l, l, l}, Rgb{0.72f, 0.70f, 0.67f}, 0.45f);
+}
+
+void FillTexture(cairo_t* cr, const PathFn& path, const Image& texture, double ox, double oy)
+{
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_clip(cr);
+    PaintTiled(cr, texture, ox, oy);
+    cairo_restore(cr);
 }
 
 } // namespace assetgen::ui

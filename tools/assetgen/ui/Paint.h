@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colour.h"
+#include "Image.h"
 
 #include <cairo.h>
 
@@ -40,6 +41,9 @@ void Bevel(cairo_t* cr, const PathFn& path, double width, double light, double s
 // A glossy reflection on the upper half of the path's bounding box.
 void Gloss(cairo_t* cr, const PathFn& path, double strength);
 void Outline(cairo_t* cr, const PathFn& path, double width, Rgb colour, double alpha = 1.0);
+// Fills the path with a repeating texture whose tiles start at (ox, oy),
+// keeping what is drawn outside it.
+void FillTexture(cairo_t* cr, const PathFn& path, const Image& texture, double ox = 0, double oy = 0);
 
 Rgb Lighten(Rgb c, float amount);
 Rgb Darken(Rgb c, float amount);

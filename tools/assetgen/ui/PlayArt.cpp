@@ -14,16 +14,6 @@ namespace {
 
 using namespace palette;
 
-void FillTexture(cairo_t* cr, const PathFn& path, const Image& texture)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    cairo_clip(cr);
-    PaintTiled(cr, texture);
-    cairo_restore(cr);
-}
-
 // The pocket's hem seen across it: d runs from the inside (0) to the outer edge
 // (kHem); the stitched seam lies at kSeam.
 constexpr int kHem = 56;

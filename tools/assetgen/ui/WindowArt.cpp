@@ -15,16 +15,6 @@ namespace {
 
 using namespace palette;
 
-void FillTexture(cairo_t* cr, const PathFn& path, const Image& texture)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    cairo_clip(cr);
-    PaintTiled(cr, texture);
-    cairo_restore(cr);
-}
-
 // A small puzzle-piece flourish for the card corners.
 void CornerPiece(cairo_t* cr, double cx, double cy, double size, double turn)
 {
