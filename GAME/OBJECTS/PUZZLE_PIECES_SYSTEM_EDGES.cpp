@@ -127,6 +127,9 @@ void PUZZLE_PIECES_SYSTEM::SmoothAlpha(ZOT::ZOTTEX tex) {
         for (int x = 0; x < w; ++x) {
             ZOT::DWORD& p = bits[At(x, y, w)];
             if (Alpha(p) != 0) continue;
+            // Most of a piece texture is empty margin: nothing at all around.
+            const bool inner = x > 0 && y > 0 && x < w - 1 && y < h - 1;
+            if (inner && (((&p)[-1] | (&p)[1] | (&p)[-w] | (&p)[w]) & 0xFF000000u) == 0) continue;
             const Opaque o = OpaqueAround(bits, w, h, x, y);
             if (o.n == 1)
                 steps.push_back(At(x, y, w));

@@ -137,6 +137,18 @@ TEST_F(BoardTest, ACutPuzzleFliesInAndComesToRestOnTheTable) {
     for (const ZOT::ZOTTEX t : textures) EXPECT_EQ(zot->GetTextureWH(t), ZST::iPOINT(-1, -1));
 }
 
+TEST_F(BoardTest, AMissingPictureStillGivesAPuzzle) {
+    // The renderer stands in with its small default texture; the board carries on.
+    auto board = Board((game.dir() / "no-such-picture.png").string(), 3, 1.0f, true);
+    board->state = 3;
+    board->Update(0, 0);
+    EXPECT_EQ(board->state, 4);
+    EXPECT_EQ(board->regularList.size(), 9u);
+    SetDt(0.1f);
+    board->Update(0, 0);
+    board->Render(0);
+}
+
 TEST_F(BoardTest, RestingPiecesAreDrawnBottomFirstWithAGroupsShadowsUnderAllItsPieces) {
     auto board = Board(Picture(600, 600), 3, 0);
     board->Narezator();
