@@ -58,6 +58,14 @@ public:
 
     void SetFullScreenDesktop() override {
         if (!window_) return;
+        // First a borderless window over the whole desktop, which is what full
+        // screen means here and all a bare X server (no window manager) can do;
+        // then the window manager's own full-screen state on top of it.
+        const ZST::iPOINT desktop = GetDesktopSize();
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowSize(window_, desktop.x, desktop.y);
+        SDL_SetWindowPosition(window_, 0, 0);
         SDL_ShowWindow(window_);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }

@@ -27,6 +27,9 @@ struct DrawState {
     ZENUM::BLEND_MODE mode = ZENUM::BLEND_HZ;  // the mode last applied
     BlendState blend;
     bool smooth = false;  // linear filtering instead of nearest-point
+    // Texture coordinates stay inside the picture: its edges are not blended with
+    // the opposite edges, as repeating (tiling) pictures need.
+    bool clamp = false;
     unsigned transform = 0;  // which of the pass's transforms (the DrawList sets it)
 
     bool operator==(const DrawState&) const = default;

@@ -50,8 +50,8 @@ public:
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (ebo_) glDeleteBuffers(1, &ebo_);
         if (white_) glDeleteTextures(1, &white_);
-        if (nearest_) glDeleteSamplers(1, &nearest_);
-        if (smooth_) glDeleteSamplers(1, &smooth_);
+        for (GLuint& sampler : samplers_)
+            if (sampler) glDeleteSamplers(1, &sampler);
     }
 
     bool Create() override {
@@ -87,8 +87,11 @@ public:
         if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
             epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
-        nearest_ = MakeSampler(GL_NEAREST, 1);
-        smooth_ = MakeSampler(GL_LINEAR, maxAnisotropy_);
+        for (int smooth = 0; smooth < 2; ++smooth)
+            for (int clamp = 0; clamp < 2; ++clamp)
+                samplers_[SamplerIndex(smooth, clamp)] = MakeSampler(smooth ? GL_LINEAR : GL_NEAREST,
+                                                                    smooth ? maxAnisotropy_ : 1,
+                                                                    clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
 
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -204,17 +207,19 @@ private:
         unsigned transform = ~0u;
         bool blendKnown = false;
         BlendState blend;
-        int smooth = -1;
+        int sampler = -1;
         ZOTTEX texture = ~0u;
     };
 
-    static GLuint MakeSampler(GLint filter, float anisotropy) {
+    static int SamplerIndex(bool smooth, bool clamp) { return (smooth ? 2 : 0) + (clamp ? 1 : 0); }
+
+    static GLuint MakeSampler(GLint filter, float anisotropy, GLint wrap) {
         GLuint s = 0;
         glGenSamplers(1, &s);
         glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
         glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, filter);
-        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
         if (anisotropy > 1) glSamplerParameterf(s, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
         return s;
     }
@@ -251,9 +256,10 @@ private:
             glUniform1i(p.pointScale, blend.pointSprites);
             glUniform1f(p.viewportHeight, static_cast<float>(backH_));
         }
-        if (bound_.smooth != static_cast<int>(b.state.smooth)) {
-            glBindSampler(0, b.state.smooth ? smooth_ : nearest_);
-            bound_.smooth = b.state.smooth;
+        const int sampler = SamplerIndex(b.state.smooth, b.state.clamp);
+        if (bound_.sampler != sampler) {
+            glBindSampler(0, samplers_[sampler]);
+            bound_.sampler = sampler;
         }
         if (bound_.texture != b.state.texture) {
             glBindTexture(GL_TEXTURE_2D, DeviceTexture(b.state.texture));
@@ -297,7 +303,8 @@ private:
     GlTarget back_;    // the back buffer
     DrawList list_;
     Bound bound_;
-    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0, nearest_ = 0, smooth_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0;
+    GLuint samplers_[4] = {};  // by SamplerIndex: nearest or smooth, repeating or clamped
     float maxAnisotropy_ = 1;
     ZOTTEX screen_ = 0;
     int backW_ = 1, backH_ = 1;

@@ -1,5 +1,6 @@
 // The renderer's primitives: quads and triangles (sprites, glyphs, pieces), points,
 // lines, boxes and particles.
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/ZOTGL/ZOTGFX.h"
@@ -33,7 +34,11 @@ void Place(ZOTVERTEX& out, float x, float y, float a, float b, float rot, float 
 }  // namespace
 
 void ZOTGFX::RenderBuffer(int type) {
-    if (device) device->Draw(Primitive::Triangles, jVB, type == 1 ? 4 : 3, state);
+    const int count = type == 1 ? 4 : 3;
+    state.clamp = std::all_of(jVB, jVB + count, [](const ZOTVERTEX& v) {
+        return v.tx >= 0 && v.tx <= 1 && v.ty >= 0 && v.ty <= 1;
+    });
+    if (device) device->Draw(Primitive::Triangles, jVB, count, state);
 }
 
 void ZOTGFX::RenderZOT4(const ZOT4* q) {
@@ -113,6 +118,7 @@ void ZOTGFX::RenderBox(float x1, float y1, float x2, float y2, ZOTCOLOR col, ZOT
 void ZOTGFX::RenderZPARTIC(const ZOTPARTICSYS* sys) {
     if (!sys->first) return;
     state.texture = sys->tex;
+    state.clamp = true;  // a point sprite shows its picture once
     const float size = sys->size * static_cast<float>(sys->height);
     SetBlendMode(sys->blend);
     int n = 0;

@@ -171,6 +171,25 @@ TEST_F(GlTest, NearestSamplingKeepsTexelsSmoothSamplingBlendsThem) {
     zot->TextureFree(t);
 }
 
+TEST_F(GlTest, SmoothPictureEdgesDoNotBleedFromTheOppositeEdge) {
+    // Transparent at the top, opaque red at the bottom: a picture standing on its
+    // bottom edge, like the menu's corner decorations.
+    const ZOTTEX t = zot->TextureCreate(1, 2);
+    DWORD* p = zot->TextureLock(t);
+    p[0] = 0x00000000u, p[1] = 0xFFFF0000u;
+    zot->TextureUnlock(t);
+    const ZOT4 paper = Rect(0, 0, 100, 100, 0xFFFFFFFFu, ZENUM::BLEND_NORMAL);
+    const ZOT4 picture = Rect(0, 0, 100, 100, 0xFFFFFFFFu, ZENUM::BLEND_NORMAL, t);
+    zot->SetAnisotropic(true);
+    const Screen shot = DrawFrame(Nothing, [&](ZOTGFX& z) {
+        z.RenderZOT4(&paper);
+        z.RenderZOT4(&picture);
+    });
+    EXPECT_TRUE(Rgb(shot.At(50, 1), 255, 255, 255)) << "the top edge shows no red from the bottom row";
+    EXPECT_TRUE(Rgb(shot.At(50, 98), 255, 0, 0));
+    zot->TextureFree(t);
+}
+
 TEST_F(GlTest, TiledSpriteRepeatsItsPicture) {
     const ZOTTEX t = zot->TextureCreate(2, 1);
     DWORD* p = zot->TextureLock(t);
