@@ -1,7 +1,6 @@
 // Cutting the picture: every piece's texture lifted out of a copy of the picture
 // along the cut lines, then its resting place and fly-in drawn from the engine's
 // generator, reseeded first so the same puzzle always comes out the same.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +40,7 @@ int PUZZLE_PIECES_SYSTEM::Narezator() {
     const ZST::iPOINT texSize(g.cw + margin, g.ch + margin);
     opt.typeBorder = 0;
     const ZST::iPOINT ms = *Game->MS;
-    const int flyR = std::max(ms.x, ms.y) + 200;
+    const int flyR = GAMETOOLS::MaxInt(ms.x, ms.y) + 200;
 
     for (int row = 0; row < countPieceY; ++row) {
         for (int col = 0; col < countPieceX; ++col) {
