@@ -35,6 +35,10 @@ void Add(std::size_t n) {
 void ResetPeak() { peak = now.load(); }
 }  // namespace heap
 
+// The replacement allocator pairs malloc with free by design; GCC's check for
+// mismatched new/delete does not know that these are the replacements.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (!p) throw std::bad_alloc();
@@ -47,6 +51,7 @@ void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
