@@ -46,7 +46,6 @@ ZOT::ZFONT* MakeFont(const char* name, int space, ZOT::ZOTCOLOR colour) {
 
 void LoadSharedSprites() {
     GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
-    ZOT::ZOTTEX infoTexture;
     {
         Lock lock(ZOT::cs);
         std::printf("shadowSplain\n");
@@ -54,7 +53,7 @@ void LoadSharedSprites() {
         std::printf("whiteSplain\n");
         whiteSplain = new ZSPRITE(chWhitePlain);
     }
-    infoTexture = FilledTexture(8, 8, 0xBBFFFFFFu);
+    const ZOT::ZOTTEX infoTexture = FilledTexture(8, 8, 0xBBFFFFFFu);
     whiteSplain->size = ZST::fPOINT(1.1f, 1.1f);
     {
         Lock lock(ZOT::cs);
@@ -69,8 +68,6 @@ void LoadSharedSprites() {
     std::printf("sprNotRotPzl\n");
     sprNotRotPzl = new ZSPRITE(chROT_NO);
     std::printf("sprInfoBack\n");
-    zot->TextureLock(infoTexture);  // the sprite takes its size from the last lock
-    zot->TextureUnlock(infoTexture);
     sprInfoBack = new ZSPRITE(infoTexture);
     sprInfoBack->SetColor(0x88000000u);
 }
@@ -203,12 +200,7 @@ void GameStartup() {
     ePartBullet = nullptr;
     {
         Lock lock(ZOT::cs);
-        const ZOT::ZOTTEX sheet = zot->TextureCreate(1, 1);
-        if (ZOT::ZOTCOLOR* pixel = zot->TextureLock(sheet)) {
-            *pixel = BLACK_TRANSLUVENT;
-            zot->TextureUnlock(sheet);
-        }
-        blackTranslucent = new ZSPRITE(sheet);
+        blackTranslucent = new ZSPRITE(FilledTexture(1, 1, BLACK_TRANSLUVENT));
         Game->Inloading = 0;
         delete loading;
         loading = nullptr;

@@ -152,6 +152,19 @@ void ReadConfig(const pugi::xml_node root) {
     }
 }
 
+// The optional pack-password entries (value in `var`); a missing entry keeps the
+// password the packs are made with.
+void ReadPackPasswords(const pugi::xml_node root) {
+    if (const pugi::xml_attribute pass = root.child("pack_password").attribute("var")) {
+        const char* value = KeepForever(pass.as_string());
+        for (const char** slot : {&C_PAS_LOADING, &C_PAS_MENY, &C_PAS_BOOK, &C_PAS_LEVEL, &C_PAS_POCKET, &C_PAS_GUI,
+                                  &C_PAS_TROFEI, &C_PAS_EFFECTS, &C_PAS_FONTS, &C_PAS_IMAGE})
+            *slot = value;
+    }
+    if (const pugi::xml_attribute pass = root.child("music_pack_password").attribute("var"))
+        C_PAS_MUSIC = KeepForever(pass.as_string());
+}
+
 // ------------------------------------------------------------------ strings.xml
 
 void ReadStrings(const pugi::xml_node root) {
@@ -236,24 +249,12 @@ void LoadConfig() {
     ReadResource(LoadRoot(resource, "resource.xml"));
     std::printf("load config...\n");
     if (!std::filesystem::exists("config.xml")) SaveDefaultConfig();
-    ReadConfig(LoadRoot(config, "config.xml"));
-    LoadPackPasswords("config.xml");
+    const pugi::xml_node configRoot = LoadRoot(config, "config.xml");
+    ReadConfig(configRoot);
+    ReadPackPasswords(configRoot);
     std::printf("load strings...\n");
     if (!std::filesystem::exists("strings.xml")) SaveDefaultStrings();
     ReadStrings(LoadRoot(strings, "strings.xml"));
     std::printf("RESOURCE LOADING   OK\n");
 }
 
-void LoadPackPasswords(const char* configPath) {
-    pugi::xml_document doc;
-    if (!doc.load_file(configPath)) return;
-    const pugi::xml_node root = doc.first_child();
-    if (const pugi::xml_attribute pass = root.child("pack_password").attribute("var")) {
-        const char* value = KeepForever(pass.as_string());
-        for (const char** slot : {&C_PAS_LOADING, &C_PAS_MENY, &C_PAS_BOOK, &C_PAS_LEVEL, &C_PAS_POCKET, &C_PAS_GUI,
-                                  &C_PAS_TROFEI, &C_PAS_EFFECTS, &C_PAS_FONTS, &C_PAS_IMAGE})
-            *slot = value;
-    }
-    if (const pugi::xml_attribute pass = root.child("music_pack_password").attribute("var"))
-        C_PAS_MUSIC = KeepForever(pass.as_string());
-}

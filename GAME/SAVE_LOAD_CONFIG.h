@@ -2,7 +2,9 @@
 // each with its built-in defaults when it is missing.
 #pragma once
 
-// Reads resource.xml, config.xml and strings.xml from the working directory.
+// Reads resource.xml, config.xml and strings.xml from the working directory,
+// including the optional pack-password entries of config.xml (`pack_password`,
+// `music_pack_password`), which override the built-in passwords.
 void LoadConfig();
 
 // The default tables. config.xml's defaults carry no product or company name;
@@ -11,6 +13,3 @@ bool SaveDefaultResource(const char* path = "resource.xml");
 bool SaveDefaultConfig(const char* path = "config.xml", const char* product = nullptr, const char* company = nullptr);
 bool SaveDefaultStrings(const char* path = "strings.xml");
 
-// Applies the optional pack-password entries of config.xml (`pack_password`,
-// `music_pack_password`, value in `var`); a missing file or entry keeps the default.
-void LoadPackPasswords(const char* configPath);

@@ -22,8 +22,7 @@ int ZC_APP::fInit(const std::string& name, WindowProc procedure) {
     } else {
         std::printf(" Window create error \n");
     }
-    ApplyStyle();
-    fResizeWindow(_logicalWidth, _logicalHeight, _fs, stretchInFS);
+    fResizeWindow(_logicalWidth, _logicalHeight, _fs, stretchInFS);  // styles, places and shows it
     return 1;
 }
 
@@ -33,10 +32,6 @@ void ZC_APP::Dispatch(const platform::Message& m) const {
 
 void ZC_APP::ApplyStyle() {
     if (_fs || !_appHandle) return;
-    RestyleWindowed();
-}
-
-void ZC_APP::RestyleWindowed() {
     // The window manager draws the frame; only the caption (border) and the sizing
     // frame can be asked for. Minimise and maximise boxes are the manager's choice.
     const ZST::iPOINT pos = _appHandle->GetWindowPos();
@@ -69,33 +64,19 @@ void ZC_APP::fResizeWindow(int w, int h, bool fs, bool stretch) {
     updateStretch();
 }
 
-void ZC_APP::fStyleBorder(bool b) {
-    if (_fs) return;
-    border = b;
-    ApplyStyle();
-    fResizeWindow(_logicalWidth, _logicalHeight, _fs, stretchInFS);
+void ZC_APP::SetStyleFlag(bool& flag, bool b) {
+    if (_fs) return;  // a full-screen window has no frame to style
+    flag = b;
+    fResizeWindow(_logicalWidth, _logicalHeight, _fs, stretchInFS);  // applies the style with the size
 }
 
-void ZC_APP::fStyleResize(bool b) {
-    if (_fs) return;
-    resize = b;
-    ApplyStyle();
-    fResizeWindow(_logicalWidth, _logicalHeight, _fs, stretchInFS);
-}
+void ZC_APP::fStyleBorder(bool b) { SetStyleFlag(border, b); }
 
-void ZC_APP::fStyleMaximize(bool b) {
-    if (_fs) return;
-    maximize = b;
-    ApplyStyle();
-    fResizeWindow(_logicalWidth, _logicalHeight, _fs, stretchInFS);
-}
+void ZC_APP::fStyleResize(bool b) { SetStyleFlag(resize, b); }
 
-void ZC_APP::fStyleMinimize(bool b) {
-    if (_fs) return;
-    minimize = b;
-    ApplyStyle();
-    fResizeWindow(_logicalWidth, _logicalHeight, _fs, stretchInFS);
-}
+void ZC_APP::fStyleMaximize(bool b) { SetStyleFlag(maximize, b); }
+
+void ZC_APP::fStyleMinimize(bool b) { SetStyleFlag(minimize, b); }
 
 void ZC_APP::fSetWindowName(const std::string& utf8) {
     if (_appHandle) _appHandle->SetCaption(utf8);

@@ -57,7 +57,7 @@ public:
     bool stretchInFS = false;
 
 private:
-    void RestyleWindowed();
+    void SetStyleFlag(bool& flag, bool b);
 };
 
 }  // namespace ZOT

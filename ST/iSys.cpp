@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace ZOT {
@@ -59,8 +61,14 @@ int iSys::GetData(ZST::iPOINT3* out) const {
 char* iSys::GetData() const {
     ZST::iPOINT3 d;
     GetData(&d);
+    // A real date always fits the 15 bytes callers expect; format with room to
+    // spare and keep what fits.
+    char full[40];
+    const int length = std::snprintf(full, sizeof full, "%d:%d:%d", d.x, d.y, d.z);
     char* text = new char[15];
-    std::snprintf(text, 15, "%d:%d:%d", d.x, d.y, d.z);
+    const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(length), 14);
+    std::memcpy(text, full, kept);
+    text[kept] = 0;
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "GAME/OBJECTS/PUZZLE_FAKE_SPRITE.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
 #include "GAME/OBJECTS/PUZZLE_SCREEN_VARIANT.h"
+#include "GAME/OBJECTS/TABLE_SPRITE.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
@@ -37,16 +38,11 @@ PUZZLE::PUZZLE() {
     SetVolumeMelody(settings->fMusicVolume);
     ScrW = Game->GetScreenWidth();
     ScrH = Game->GetScreenHeight();
-    const ZST::iPOINT ms = *Game->MS;
+    AtlasP4 = NewTableSprite();
     {
         PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
-        AtlasP4 = new ZSPRITE(chMAIN_MENU_LENOLIUM);
         Border = new ZSPRITE(chMAIN_MENU_BORDER);
     }
-    AtlasP4->SetSizePix(2 * ms.x, 2 * ms.y);
-    AtlasP4->CalculateHotSpot(ZOT::ZENUM::MID);
-    AtlasP4->StreckenTexelz();
-    AtlasP4->SetPos(ms.x, ms.y);
     Border->SetHotSpot(0, 0);
     Border->size = ZST::fPOINT(0.5f, 2.1f);
     Border->SetTexelCoord(0, 0, 0.5f, 1);  // the left half of the picture
@@ -95,10 +91,7 @@ void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
     curres = res;
     std::printf("Reset panels\n");
     Border->SetSizePix(Border->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2), W);
-    AtlasP4->SetSizePix(W, H);
-    AtlasP4->CalculateHotSpot(ZOT::ZENUM::MID);
-    AtlasP4->StreckenTexelz();
-    AtlasP4->SetPos(ms.x, ms.y);
+    TileOver(AtlasP4, W, H, ms);
     PlaceCorner(LCorner, ZOT::ZENUM::DL, 0, H);
     PlaceCorner(RCorner, ZOT::ZENUM::DR, W, H);
     std::printf("Reset puzzle ok\n");

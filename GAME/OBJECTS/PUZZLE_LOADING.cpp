@@ -1,5 +1,7 @@
 #include "GAME/OBJECTS/PUZZLE_LOADING.h"
 
+#include "GAME/OBJECTS/TABLE_SPRITE.h"
+
 #include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
@@ -28,19 +30,11 @@ LOADING_SCREEN::LOADING_SCREEN() {
     std::printf("LOADING_SCREEN::LOADING_SCREEN() start\n");
     splash1 = LoadLogo("logo2.png", splashtime);
     splash2 = LoadLogo("logo1.png", splashtime);
-    const ZST::iPOINT ms = *Game->MS;
     {
         PackScope pack(C_NAME_PACK_LOADING, C_PAS_LOADING);
         back = new ZSPRITE(chLOADBACK);
     }
-    {
-        PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
-        lenolium = new ZSPRITE(chMAIN_MENU_LENOLIUM);
-    }
-    lenolium->SetSizePix(2 * ms.x, 2 * ms.y);
-    lenolium->CalculateHotSpot(ZOT::ZENUM::MID);
-    lenolium->StreckenTexelz();
-    lenolium->SetPos(ms.x, ms.y);
+    lenolium = NewTableSprite();
     std::printf("2\n");
     timerForSplash = new ZOT::ST_TIMER(0);
 }

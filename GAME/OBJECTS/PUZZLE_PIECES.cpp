@@ -46,8 +46,6 @@ void PUZZLE_PIECES::SetPoints(ZOT::ZOTCUTVECTOR* head) { pointMass = head; }
 
 void PUZZLE_PIECES::InitPiece(const PIECE_OPT& o) {
     ZOT::ST_GAME* game = ZOT::GetGame();
-    // The sprite takes the size of the texture the renderer handled last.
-    game->GetGfx()->lastTextureInfo = game->GetGfx()->GetTextureWH(o.tex);
     spr = new ZSPRITE(o.tex);
     spr->SetPos(o.startPos.x, o.startPos.y);
     destPoint = o.pos;

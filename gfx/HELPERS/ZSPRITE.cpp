@@ -19,6 +19,10 @@ ZSPRITE::ZSPRITE(const char* adr, int) {
 // the far edge stays a hundredth inside it.
 ZSPRITE::ZSPRITE(ZOTTEX tex) {
     zot = GetGame()->GetGfx();
+    // The texture's own size when the renderer knows it, so the sprite does not
+    // depend on which texture was handled last.
+    const ZST::iPOINT own = zot->GetTextureWH(tex);
+    if (own.x > 0) zot->lastTextureInfo = own;
     Setup(tex, 1.0f - 0.01f);
 }
 

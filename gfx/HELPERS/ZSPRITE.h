@@ -13,8 +13,8 @@ public:
     // The picture `adr` from the current pack when one is set, else from the file
     // system; `val` is not used.
     explicit ZSPRITE(const char* adr, int val = 0);
-    // Wraps `tex`, whose size the renderer has just reported (create, load or lock
-    // it right before).
+    // Wraps `tex` at its own size (for a handle the renderer does not know, the
+    // size it reported last).
     explicit ZSPRITE(ZOT::ZOTTEX tex);
     // Without a texture.
     ZSPRITE();

@@ -121,6 +121,11 @@ public:
 private:
     // Sends the staging corners as a quad (type 1) or a triangle (any other).
     void RenderBuffer(int type);
+    // The shared body of the quad (N = 4) and triangle (N = 3) draws.
+    template <int N, typename Shape>
+    void RenderAsStored(const Shape* shape);
+    template <int N, typename Shape>
+    void RenderPlaced(const Shape* shape, float x, float y, float scalex, float scaley, float rot, int hx, int hy);
     void ApplyTransforms();
     // Samples for the off-screen picture as `quality` asks, if the device has them.
     int Samples(const char* refusal) const;

@@ -41,48 +41,45 @@ void ZOTGFX::RenderBuffer(int type) {
     if (device) device->Draw(Primitive::Triangles, jVB, count, state);
 }
 
-void ZOTGFX::RenderZOT4(const ZOT4* q) {
-    const float z = -ConvertLayer(q->layer);
-    for (int i = 0; i < 4; ++i) jVB[i] = {q->v[i].x, q->v[i].y, z, q->col, q->v[i].tx, q->v[i].ty};
-    state.texture = q->tex;
-    SetBlendMode(q->blend);
-    RenderBuffer(1);
+template <int N, typename Shape>
+void ZOTGFX::RenderAsStored(const Shape* shape) {
+    const float z = -ConvertLayer(shape->layer);
+    for (int i = 0; i < N; ++i)
+        jVB[i] = {shape->v[i].x, shape->v[i].y, z, shape->col, shape->v[i].tx, shape->v[i].ty};
+    state.texture = shape->tex;
+    SetBlendMode(shape->blend);
+    RenderBuffer(N == 4 ? 1 : 2);
 }
 
-void ZOTGFX::RenderZOT4(const ZOT4* q, float x, float y, float scalex, float scaley, float rot, int hx, int hy) {
-    const Offsets o = AroundHotSpot(q->v[3].x - q->v[0].x, q->v[1].y - q->v[0].y, scalex, scaley, hx, hy);
+template <int N, typename Shape>
+void ZOTGFX::RenderPlaced(const Shape* shape, float x, float y, float scalex, float scaley, float rot, int hx,
+                          int hy) {
+    // Width runs to the last corner (upper-right of a quad, lower-right of a
+    // triangle), height to the lower-left one.
+    const Offsets o = AroundHotSpot(shape->v[N - 1].x - shape->v[0].x, shape->v[1].y - shape->v[0].y, scalex,
+                                    scaley, hx, hy);
     const float c = rot == 0 ? 1.0f : std::cos(rot), s = rot == 0 ? 0.0f : std::sin(rot);
     const float corner[4][2] = {{o.left, o.top}, {o.left, o.bottom}, {o.right, o.bottom}, {o.right, o.top}};
-    const float z = ConvertLayer(q->layer);
-    for (int i = 0; i < 4; ++i) {
-        jVB[i] = {0, 0, z, q->col, q->v[i].tx, q->v[i].ty};
+    const float z = ConvertLayer(shape->layer);
+    for (int i = 0; i < N; ++i) {
+        jVB[i] = {0, 0, z, shape->col, shape->v[i].tx, shape->v[i].ty};
         Place(jVB[i], x, y, corner[i][0], corner[i][1], rot, c, s);
     }
-    state.texture = q->tex;
-    SetBlendMode(q->blend);
-    RenderBuffer(1);
+    state.texture = shape->tex;
+    SetBlendMode(shape->blend);
+    RenderBuffer(N == 4 ? 1 : 2);
 }
 
-void ZOTGFX::RenderZOT3(const ZOT3* t) {
-    const float z = -ConvertLayer(t->layer);
-    for (int i = 0; i < 3; ++i) jVB[i] = {t->v[i].x, t->v[i].y, z, t->col, t->v[i].tx, t->v[i].ty};
-    state.texture = t->tex;
-    SetBlendMode(t->blend);
-    RenderBuffer(2);
+void ZOTGFX::RenderZOT4(const ZOT4* q) { RenderAsStored<4>(q); }
+
+void ZOTGFX::RenderZOT4(const ZOT4* q, float x, float y, float scalex, float scaley, float rot, int hx, int hy) {
+    RenderPlaced<4>(q, x, y, scalex, scaley, rot, hx, hy);
 }
+
+void ZOTGFX::RenderZOT3(const ZOT3* t) { RenderAsStored<3>(t); }
 
 void ZOTGFX::RenderZOT3(const ZOT3* t, float x, float y, float scalex, float scaley, float rot, int hx, int hy) {
-    const Offsets o = AroundHotSpot(t->v[2].x - t->v[0].x, t->v[1].y - t->v[0].y, scalex, scaley, hx, hy);
-    const float c = rot == 0 ? 1.0f : std::cos(rot), s = rot == 0 ? 0.0f : std::sin(rot);
-    const float corner[3][2] = {{o.left, o.top}, {o.left, o.bottom}, {o.right, o.bottom}};
-    const float z = ConvertLayer(t->layer);
-    for (int i = 0; i < 3; ++i) {
-        jVB[i] = {0, 0, z, t->col, t->v[i].tx, t->v[i].ty};
-        Place(jVB[i], x, y, corner[i][0], corner[i][1], rot, c, s);
-    }
-    state.texture = t->tex;
-    SetBlendMode(t->blend);
-    RenderBuffer(2);
+    RenderPlaced<3>(t, x, y, scalex, scaley, rot, hx, hy);
 }
 
 void ZOTGFX::RenderPoint(float x, float y, ZOTCOLOR col, float size) {

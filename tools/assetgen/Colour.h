@@ -35,6 +35,21 @@ Rgb Hsv(float h, float s, float v);
 // Opaque 0xAARRGGBB word.
 uint32_t ToArgb(Rgb c);
 Rgb FromArgb(uint32_t argb);
+// Straight-alpha 0xAARRGGBB word to the premultiplied form cairo stores, and back.
+inline uint32_t Premultiply(uint32_t p)
+{
+    const uint32_t a = p >> 24;
+    auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
+}
+inline uint32_t Unpremultiply(uint32_t p)
+{
+    const uint32_t a = p >> 24;
+    if (a == 0)
+        return 0;
+    auto straight = [a](uint32_t c) { return (c * 255 + a / 2) / a; };
+    return (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+}
 // Screen blend: lightens, never exceeds 1.
 Rgb Screen(Rgb a, Rgb b);
 

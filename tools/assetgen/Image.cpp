@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "Colour.h"
+
 #include <cairo.h>
 
 #include <array>
@@ -139,10 +141,7 @@ std::vector<uint8_t> EncodePng(const Image& image)
         auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
         for (int x = 0; x < image.width; ++x) {
             // Cairo stores premultiplied alpha; our words are straight.
-            const uint32_t p = image.At(x, y);
-            const uint32_t a = p >> 24;
-            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
-            row[x] = (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
+            row[x] = Premultiply(image.At(x, y));
         }
     }
     cairo_surface_mark_dirty(surface);

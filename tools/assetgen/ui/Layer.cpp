@@ -1,5 +1,7 @@
 #include "Layer.h"
 
+#include "Colour.h"
+
 namespace assetgen::ui {
 
 Layer::Layer(int width, int height)
@@ -25,13 +27,7 @@ Image Layer::Snapshot() const
     for (int y = 0; y < height_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
         for (int x = 0; x < width_; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            if (a == 0)
-                continue;
-            auto straight = [a](uint32_t c) { return (c * 255 + a / 2) / a; };
-            image.At(x, y) = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
-                             straight(p & 0xFF);
+            image.At(x, y) = Unpremultiply(row[x]);
         }
     }
     return image;
@@ -45,10 +41,7 @@ cairo_surface_t* SurfaceFromImage(const Image& image)
     for (int y = 0; y < image.height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
         for (int x = 0; x < image.width; ++x) {
-            const uint32_t p = image.At(x, y);
-            const uint32_t a = p >> 24;
-            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
-            row[x] = (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
+            row[x] = Premultiply(image.At(x, y));
         }
     }
     cairo_surface_mark_dirty(surface);

@@ -114,14 +114,24 @@ void FillVertical(cairo_t* cr, const PathFn& path, double y0, double y1, Rgb top
     cairo_fill(cr);
 }
 
-void Bevel(cairo_t* cr, const PathFn& path, double width, double light, double shade)
+namespace {
+
+// Saves the state and clips to the path; the path's extents come back in x0..y1.
+void SaveAndClip(cairo_t* cr, const PathFn& path, double& x0, double& y0, double& x1, double& y1)
 {
-    double x0, y0, x1, y1;
     cairo_save(cr);
     cairo_new_path(cr);
     path(cr);
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_clip(cr);
+}
+
+} // namespace
+
+void Bevel(cairo_t* cr, const PathFn& path, double width, double light, double shade)
+{
+    double x0, y0, x1, y1;
+    SaveAndClip(cr, path, x0, y0, x1, y1);
     // The edge band: the path stroked wide, lit from above and shaded below.
     cairo_new_path(cr);
     path(cr);
@@ -135,11 +145,7 @@ void Bevel(cairo_t* cr, const PathFn& path, double width, double light, double s
 void Gloss(cairo_t* cr, const PathFn& path, double strength)
 {
     double x0, y0, x1, y1;
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_clip(cr);
+    SaveAndClip(cr, path, x0, y0, x1, y1);
     const double w = x1 - x0, h = y1 - y0;
     cairo_new_path(cr);
     cairo_save(cr);
