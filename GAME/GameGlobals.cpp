@@ -12,6 +12,7 @@ ZOT::ZFONT* comix = nullptr;
 ZOT::ZFONT* big = nullptr;
 ZOT::ZFONT* loadingFont = nullptr;
 ZOT::ZFONT* expenseFont = nullptr;
+ZOT::ZFONT* dfont = nullptr;
 
 ZSPRITE* blackTranslucent = nullptr;
 ZSPRITE* whiteSplain = nullptr;

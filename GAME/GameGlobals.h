@@ -28,6 +28,8 @@ extern ZOT::ZFONT* comix;
 extern ZOT::ZFONT* big;
 extern ZOT::ZFONT* loadingFont;
 extern ZOT::ZFONT* expenseFont;
+// The board's red debug font, alive while a board is.
+extern ZOT::ZFONT* dfont;
 
 extern ZSPRITE* blackTranslucent;
 extern ZSPRITE* whiteSplain;

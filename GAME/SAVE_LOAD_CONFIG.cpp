@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "GAME/FormatCheck.h"
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "ST/AtomicFile.h"
 #include "ST/ST_GAME.h"
@@ -167,13 +168,25 @@ void ReadPackPasswords(const pugi::xml_node root) {
 
 // ------------------------------------------------------------------ strings.xml
 
+// A text the game fills like printf must ask for exactly the values its
+// built-in text asks for: anything else would read arguments that are not there.
+bool AcceptedFormat(const StringItem& item, const char* text) {
+    return item.kind != Str::Written || FormatConversions(item.def).empty() || SameConversions(text, item.def);
+}
+
 void ReadStrings(const pugi::xml_node root) {
     if (const pugi::xml_node name = root.child("wnd_name"))
         ZOT::GetGame()->SetGameName(name.attribute("value").as_string());
     for (const StringItem& item : kStrings) {
         const pugi::xml_node node = root.child(item.element);
         if (item.kind == Str::WriteOnly || (item.kind == Str::Optional && !node)) continue;
-        *item.global = KeepForever(node.attribute("var").as_string());
+        const char* text = node.attribute("var").as_string();
+        if (!AcceptedFormat(item, text)) {
+            std::printf("strings.xml: %s does not take the values of \"%s\", built-in text used\n", item.element,
+                        item.def);
+            text = item.def;
+        }
+        *item.global = KeepForever(text);
     }
 }
 

@@ -199,7 +199,7 @@ namespace ZST {
 struct iPOINT {
     int x = 0, y = 0;
     iPOINT() = default;
-    iPOINT(int x_, int y_) : x(x_), y(y_) {}
+    constexpr iPOINT(int x_, int y_) : x(x_), y(y_) {}
     bool operator==(const iPOINT&) const = default;
 };
 

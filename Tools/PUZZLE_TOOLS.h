@@ -48,4 +48,7 @@ void CopyPiece(int sx, int sy, ZOT::ZOTTEX src, ZOT::ZOTTEX dst, ZOT::ZOTTEX gri
 // the list then runs from point n - 1 down to point 0.
 void IpointToCutVector(const ZST::iPOINT* pts, ZOT::ZOTCUTVECTOR* head, int n);
 
+// (x, y) lies inside the outline `list` (head node first) of a piece at (px, py).
+bool InsideObj(const ZOT::ZOTCUTVECTOR* list, int px, int py, int x, int y);
+
 }  // namespace GAMETOOLS

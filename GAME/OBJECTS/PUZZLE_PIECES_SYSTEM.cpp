@@ -5,8 +5,14 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_SCORE.h"
+#include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "GAME/PackScope.h"
 #include "ST/ST_A.h"
+#include "Tools/PUZZLE_TOOLS.h"
+#include "gfx/HELPERS/PARTICLE.h"
+#include "gfx/HELPERS/PARTICLE_CIRCLE.h"
+#include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
 namespace GAME {
@@ -21,10 +27,49 @@ int AvailHeight(int height) {
     return height - 2 * static_cast<int>(screenH * 0.05);
 }
 
+// The play screen's three emitters are fed only by bursts.
+void SetUpEmitter(ZOT::PARTIC* e, int type, float size, float life, float dx, float dy,
+                  ZOT::ZOTCOLOR start, ZOT::ZOTCOLOR middle, ZOT::ZOTCOLOR end, ZOT::ZENUM::BLEND_MODE blend) {
+    e->SetType(type);
+    e->SetEmission(0);
+    e->Sys.size = size;
+    e->partic.lifetime = life;
+    e->partic.dx = dx;
+    e->partic.dy = dy;
+    e->Sys.startcol = start;
+    e->Sys.middlecol = middle;
+    e->Sys.endcol = end;
+    e->partic.curcol = start;
+    e->Sys.blend = blend;
+}
+
+void CreateEmitters() {
+    partHelp = new PARTIC_CIRCLE(chPARTIC_ICE_PIECE, ZOT::ZENUM::IMG_ALLINCLUDED, 0);
+    SetUpEmitter(partHelp, ZOT::PARTIC_TYPE_BLOW, 0.3f, 2.0f, 8.0f, partHelp->partic.dy, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                 0xAAFDE910u, ZOT::ZENUM::BLEND_PART_NORMAL);
+    partHelp->partic.curcol = 0xFFFFFFFFu;
+    partGlue = new PARTIC_CIRCLE(chPARTIC_SNOW_CURSOR, ZOT::ZENUM::IMG_ALLINCLUDED, 0);
+    SetUpEmitter(partGlue, ZOT::PARTIC_TYPE_BLOW, 0.2f, 1.0f, partGlue->partic.dx, 0.0f, 0x00FF0000u, 0xFFFF4D00u,
+                 0x00FFCC00u, ZOT::ZENUM::BLEND_PART_MULTIPLY);
+    partGlue->partic.gy = 30.0f;
+    ePartBullet = new ZOT::PARTIC(chPARTIC_SNOW_CURSOR, ZOT::ZENUM::IMG_ALLINCLUDED, 0);
+    SetUpEmitter(ePartBullet, ZOT::PARTIC_TYPE_SNOW, 0.1f, 2.0f, ePartBullet->partic.dx, 30.0f, 0x00FFFFFFu,
+                 0x77FFFFFFu, 0x00FFFFFFu, ZOT::ZENUM::BLEND_PART_MULTIPLY);
+    ePartBullet->Sys.spread = 6.2831855f;
+    ePartBullet->partic.gy = 30.0f;
+}
+
+template <typename T>
+void DeleteGlobal(T*& p) {
+    delete p;
+    p = nullptr;
+}
+
 }  // namespace
 
 PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() {
     std::printf("puzzle piece constructor\n");
+    inp = Game->GetInput();
     SetClip(Game->GetScreenWidth(), Game->GetScreenHeight());
     {
         PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
@@ -37,6 +82,31 @@ PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() {
     scorePanel->SetPos(Game->MS->x, 0);
     scorePanel->CalculateHotSpot(ZOT::ZENUM::MU);
     scorePanel->CompressTexture();
+    {
+        PackScope pack(C_NAME_PACK_FONTS, C_PAS_FONTS);
+        dfont = new ZOT::ZFONT("Tahtah.fnt", 0);
+    }
+    dfont->SetColor(static_cast<int>(0xFFFF0000u));
+    Score = new PUZZLE_SCORE(big);
+    Score->SetSize(1.0f);
+    Score->SetColor(static_cast<int>(0xFFD53E07u));
+    {
+        PackScope pack(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+        bonus = new ZSPRITE(chBONUS);
+        eSphere = new ZSPRITE(chPARTIC_SNOW_CURSOR);
+        CreateEmitters();
+    }
+    bonus->size = ZST::fPOINT(0.5f, 0.5f);
+    eSphere->SetColor(0x88FFFFFFu);
+    eSphere->size = ZST::fPOINT(0.4f, 0.4f);
+    eSphere->SetBlendMode(ZOT::ZENUM::BLEND_MYLTIPLY);
+    const ZOT::ZOTTEX band = zot->TextureCreate(10, 10);
+    GAMETOOLS::PillAll(0x661E90FFu, band);
+    allocation = new ZSPRITE(band);
+    allocation->SetPos(100, 100);
+    allocation->SetHotSpot(0, 0);
+    regPafos = 0;
+    ResetRegistr();
     if (eBack1) eBack1->Stop();
     Play(eBack2);
 }
@@ -45,8 +115,19 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM() {
     std::printf("~PUZZLE_PIECES_SYSTEM()\n");
     delete frame;
     delete frameGrid;
+    DeleteGlobal(dfont);
+    delete Score;
+    delete bonus;
+    delete allocation;
+    delete eSphere;
+    DeleteGlobal(partHelp);
+    DeleteGlobal(partGlue);
+    DeleteGlobal(ePartBullet);
+    delete winPanel;
     delete Colored;
     delete scorePanel;
+    for (ZST::STE* e : PuzzEff) delete e;
+    PuzzEff.clear();
     Play(eBack1);
     if (eBack2) eBack2->Stop();
     pointsPieces.clear();
@@ -79,6 +160,7 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* img, int minCount, int height, PUZZL
     if (height == 0) height = Game->GetScreenHeight();
     frame->SetPos(Game->GetScreenWidth() / 2, height / 2);
     frameGrid->pos = frame->pos;
+    ResetRegistr();
 }
 
 void PUZZLE_PIECES_SYSTEM::SetOptions(int minCount, float distortion, bool rotata, int typeBorder) {
@@ -89,6 +171,10 @@ void PUZZLE_PIECES_SYSTEM::SetOptions(int minCount, float distortion, bool rotat
 }
 
 void PUZZLE_PIECES_SYSTEM::SetColored(ZOT::ZENUM::COLORS col) { Colored->SetColor(col); }
+
+void PUZZLE_PIECES_SYSTEM::SetSize(float sx, float sy) {
+    frame->size = frameGrid->size = ZST::fPOINT(sx, sy);
+}
 
 void PUZZLE_PIECES_SYSTEM::SetClip(int w, int h) {
     startclip = ZST::iPOINT(50, 50);
@@ -135,11 +221,37 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
             Reset(0);
             return 0;
         case 4:
-            Routin();
-            return 0;
+            break;
         default:
             return 0;
     }
+    const float dt = Game->GetDt();
+    regTa += dt;
+    regT += dt;
+    Score->Update();
+    Routin();
+    UpdateEffects();
+    if (videl) CheckTheSelection();
+    if (noGlowPiece == -2) {
+        if (!winPanel) {
+            LevelWin();
+            return WON;
+        }
+        if (winPanel->Update(0, 0) == -1) return ZOT::ZENUM::EXIT;
+    } else {
+        const int pocketResult = UpdatePocket();
+        if (pocketResult == 1) {
+            regGovno = true;
+            HelpOff();
+            ResetAllocation();
+            videl = false;
+            return 0;
+        }
+        if (pocketResult == -2) return 0;
+        const int r = PlayerActivity();
+        if (r != 0) return r;
+    }
+    return regF == 1 ? COMPLETE : 0;
 }
 
 int PUZZLE_PIECES_SYSTEM::Render(int) {
@@ -162,6 +274,7 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
             break;
         }
         case 4:
+            Debug();
             Colored->Render(0);
             if (showFrame) {
                 frame->SetColor(0xAAFFFFFFu);
@@ -170,6 +283,13 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
             }
             RenderPieces();
             scorePanel->Render(0);
+            Score->Render(Game->MS->x, scorePanel->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2) / 3 + 5);
+            Odnoklasniki();
+            RenderSelection();
+            partHelp->Render(0);
+            partGlue->Render(0);
+            ePartBullet->Render(0);
+            RenderEffects();
             break;
         default:
             break;
@@ -177,36 +297,21 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
     return 0;
 }
 
-void PUZZLE_PIECES_SYSTEM::Routin() {
-    for (PUZZLE_PIECES* p : pieceList) {
-        p->Update(renderborder);
-        p->glow = false;  // hover glow lasts one frame
-    }
+void PUZZLE_PIECES_SYSTEM::PostRender() {
+    if (noGlowPiece == -2 && winPanel) winPanel->Render(0);
 }
 
-void PUZZLE_PIECES_SYSTEM::RenderPieces() {
-    zot->SetAnisotropic(true);
-    for (int i = static_cast<int>(pieceList.size()) - 1; i >= 0; --i) {
-        PUZZLE_PIECES* p = pieceList[static_cast<std::size_t>(i)];
-        if (p->vk != 0 || p->height != 0) continue;
-        if (p->nstr == 0) {
-            p->RenderShadow();
-            p->Render();
-        } else {
-            i = DrawPieceShadowNstr(i);
-        }
-    }
-    zot->SetAnisotropic(false);
-}
-
-int PUZZLE_PIECES_SYSTEM::DrawPieceShadowNstr(int i) {
-    const int n = pieceList[static_cast<std::size_t>(i)]->nstr;
-    int top = i;
-    while (top > 0 && pieceList[static_cast<std::size_t>(top - 1)]->nstr == n) --top;
-    // All shadows of a group first, so no shadow falls on a piece of its own group.
-    for (int k = i; k >= top; --k) pieceList[static_cast<std::size_t>(k)]->RenderShadow();
-    for (int k = i; k >= top; --k) pieceList[static_cast<std::size_t>(k)]->Render();
-    return top;
+void PUZZLE_PIECES_SYSTEM::RenderSelection() {
+    if (!videl) return;
+    allocation->Render(0);
+    const float x0 = allocation->pos.x, y0 = allocation->pos.y;
+    const float x1 = x0 + allocation->data.v[2].x - allocation->data.v[0].x;
+    const float y1 = y0 + allocation->data.v[2].y - allocation->data.v[0].y;
+    constexpr ZOT::ZOTCOLOR kEdge = 0xFF1E90FFu;
+    zot->RenderLine(x0, y0, x1, y0, kEdge);
+    zot->RenderLine(x1, y0, x1, y1, kEdge);
+    zot->RenderLine(x1, y1, x0, y1, kEdge);
+    zot->RenderLine(x0, y1, x0, y0, kEdge);
 }
 
 }  // namespace GAME

@@ -1,6 +1,7 @@
 // The board: one puzzle's picture, its cutting grid and every piece. The set-up
 // screen shows it as the picture with the grid over it; in play it cuts the
-// picture, lets the pieces fly in and draws them on the table.
+// picture, lets the pieces fly in, and lets the player pick, drag, turn and
+// snap them together, scoring every connection until the picture is whole.
 #pragma once
 
 #include <deque>
@@ -10,12 +11,18 @@
 #include "GAME/OBJECTS/PUZZLEOPT.h"
 #include "ST/ST.h"
 #include "ST/STDATA.h"
+#include "ST/ST_E.h"
 
 class ZSPRITE;
+namespace ZOT {
+class ST_INPUT;
+}
 
 namespace GAME {
 
 class PUZZLE_PIECES;
+class PUZZLE_SCORE;
+class ZDIALOGWIN;
 struct PUZZLE_PLAYER_PROFILE;
 
 class PUZZLE_PIECES_SYSTEM : public ZST::ST {
@@ -23,14 +30,27 @@ public:
     // Outline points per piece: four corners and five points on each side.
     static constexpr int kOutline = 24;
 
+    // What Update reports to the menu controller besides 0.
+    enum Result : int {
+        COMPLETE = 1,          // the picture is whole; the play panel goes idle
+        WON = 0x36,            // the win dialog has just opened: record the game
+        RELEASE_MAGNIFIER = 0x3ef,
+        RELEASE_PREVIEW = 0x3ed,
+        RELEASE_HINT = 0x3ec,
+        SECOND_HELP = 0x7e,    // the player needs the second help screen first
+    };
+
     PUZZLE_PIECES_SYSTEM();
     ~PUZZLE_PIECES_SYSTEM() override;
     PUZZLE_PIECES_SYSTEM(const PUZZLE_PIECES_SYSTEM&) = delete;
     PUZZLE_PIECES_SYSTEM& operator=(const PUZZLE_PIECES_SYSTEM&) = delete;
 
-    // The state machine; 0 while nothing is to report.
+    // The state machine; 0 while nothing is to report, else a Result or EXIT (-8).
     int Update(int, float) override;
     int Render(int) override;
+    int Message(int) { return 0; }
+    // Drawn over the play panel: the magnifier, the win dialog, the resolution question.
+    void PostRender();
 
     // Loads the picture `img` from the current pack and lays out the preview in
     // `height` pixels (0: the screen height).
@@ -39,6 +59,7 @@ public:
     void SetOptions(int minCount, float distortion, bool rotata, int typeBorder);
     void SetSmImg(const char* adr) { imgSmAdr = adr; }
     void SetColored(ZOT::ZENUM::COLORS col);
+    void SetSize(float sx, float sy);
     // Pieces are kept 50 pixels inside a w x h screen.
     void SetClip(int w, int h);
     // Lays the board out again after a change of resolution or a load.
@@ -69,33 +90,153 @@ public:
     // The border pieces as a clockwise ring from the top-left corner.
     void CompleteVectorBorder();
 
-    // --- play ---
-    // Every piece's own animations, once per frame.
+    // --- the mouse and the order of pieces ---
+    // One frame of mouse handling; 0 or a Result for the controller.
+    int PlayerActivity();
+    // 1-based pieceList index of the top-most piece the player can take at
+    // (x, y), 0 if none.
+    int WhoIn(int x, int y);
+    // Every piece's own animations, the clip rule, landing groups, the locked
+    // frame and the effect timers, once per frame.
     void Routin();
+    // Moves the unit of pieceList[i]: its selection, its group, or the piece.
+    void PieceMove(int i, float dx, float dy);
+    void MoveStr(int n, float dx, float dy);
+    void MoveVstr(float dx, float dy);
+    // A quarter turn about (x, y) for every idle piece of group n.
+    void RotStr(int n, int x, int y);
+    // Group n to the top of the z-order, each member lifted (or set down flat).
+    void SwapStrDown(int n, bool lift);
+    // Group n to the bottom, above the locked frame; each member falls if `drop`.
+    void SwapStrUp(int n, bool drop);
+    // The loose piece pieceList[i] under all other loose pieces.
+    void SwapDown(int i);
+    // The selection to the top, lifted.
+    void SwapVstr();
+    void GlowNstr(int n);
+    void ChangeShadow(int dir, int n, bool setHeight);
+    void ChangeShadowVstr(int dir);
+    // The rubber band.
+    void SelectionStart();
+    void CheckTheSelection();
+    int VidelStr(int i);
+    void CheckCountAllocation();
+    void ResetAllocation();
+    // Pocket-layer membership of the selection, or of group n.
+    void VK(bool on);
+    void VKoffNSTR(int n);
     // The pieces at rest, bottom first, each group's shadows under all its pieces.
     void RenderPieces();
     // Draws the group run that ends at pieceList[i]; where the scan goes on.
     int DrawPieceShadowNstr(int i);
+    // The lifted pieces and the pocket's pieces, over everything else.
+    void Odnoklasniki();
+
+    // --- snapping and groups ---
+    // Glues every true neighbour lying ready against pieceList[i]; true if any.
+    bool Banzai(int i);
+    bool RadiusTest(int i, int j);
+    // 1 horizontal, 2 vertical picture neighbours in the same turn, else 0.
+    int TestTwo(int i, int j);
+    bool GlueTest(int i, int j);
+    void GlueTwo(int i, int j);
+    void Campai(int i, int j);
+    void SetNewStrTo(int from, int to);
+    void GlueNstr(int i);
+    // Keeps every group's pieces exactly one cell apart.
+    void Debug();
+    void GlueTwoRot(int i, int j);
+    int TestFastCollector(int i);
+    void DisablePieces(int i);
+    // Holds the finished frame upright at its home in the middle of the screen.
+    void BorderToCenter();
+    // Where pieceList[i] lies when the picture is centred on the screen.
+    ZST::iPOINT HomePosition(const PUZZLE_PIECES* p) const;
+
+    // --- scoring and effects ---
+    void ResetRegistr();
+    int CalculateRegistr(int i, int j);
+    void CheckRegistr(int ga, int gb, bool single);
+    void eCreateGlue(int x, int y, const char* text);
+    ZST::STE* eCreateExpense(const char* text, int x, int y);
+    ZST::STE* eCreateBulletPartic(int x, int y);
+    void eAdd(ZST::STE* e);
+    void UpdateEffects();
+    void RenderEffects();
+    // Credits the player and opens the win dialog.
+    void LevelWin();
+
+    // --- tools the mouse handling needs ---
+    void HelpOff();
+    // The picture centred on the screen, where the finished puzzle will lie.
+    void SetFrame();
 
     PUZZLEOPT opt;
+    PUZZLE_PIECES* piece = nullptr;
+    PUZZLE_PIECES* pipiec = nullptr;
+    PUZZLE_SCORE* Score = nullptr;
     PUZZLE_PLAYER_PROFILE* pProFile = nullptr;
-    std::deque<PUZZLE_PIECES*> pieceList;    // z-order, 0 on top
+    ZDIALOGWIN* winPanel = nullptr;
+    std::deque<PUZZLE_PIECES*> pieceList;     // z-order, 0 on top
     std::vector<PUZZLE_PIECES*> regularList;  // grid order, row * countPieceX + column
     std::vector<PUZZLE_PIECES*> borderList;
+    std::vector<ZST::STE*> PuzzEff;
     ZSPRITE* frame = nullptr;      // the whole picture
     ZSPRITE* Colored = nullptr;    // the table plate in the player's colour
     ZSPRITE* frameGrid = nullptr;  // the cut lines, picture-sized
+    ZSPRITE* allocation = nullptr;  // the rubber band
+    ZSPRITE* bonus = nullptr;
+    ZSPRITE* eSphere = nullptr;  // the score bullets' glowing sphere
     ZSPRITE* scorePanel = nullptr;
     ZST::iPOINT startclip, endclip;
     std::vector<ZST::iPOINT> pointsPieces;  // kOutline points per piece, grid order
+    ZST::iPOINT oldHelp1, oldHelp2;         // (column, row) of the hint's pieces
+    ZST::iPOINT videlXY0, videlXY1;         // the rubber band's anchor and moving corner
     int countPieceX = 0, countPieceY = 0;
+    int nstrDown = -1;     // the dropped group still falling
+    int nstrGlow = -1;     // the freshly glued group
+    int noBorder = -1;     // borderList index lit by the walk; -2 when it has run
+    int noGlowPiece = -1;  // regularList index flashing at the end; -2 when won
+    bool videl = false;    // a rubber band is being dragged
+    bool help = false;     // a hint is shown
+    bool ClickInPocket = false;
+    float timePartic = 0;
+    float timeGlow = 0;
+    float timeBorF = 0;
+    float maxTimeBor = 0;
+    int maxGlowPiece = 0;
+    float timeGlowPiece = 0;
+    float timePieceUp = 0;
+    ZOT::ST_INPUT* inp = nullptr;
     std::string imgAdr;
     std::string imgSmAdr;
+    std::string saveAdr;
     std::string pack_adr;
     int state = 0;
+    int numcatched = 0;  // 1-based pieceList index of the caught or hovered piece
+    int xl = 0, yl = 0;  // mouse at the previous drag step
+    int countstr = 0;    // the last group number handed out
+    bool showMagnifer = false;
     bool renderborder = false;  // border-only mode
     bool showFrame = false;     // the picture under the pieces
+    bool showLitleFrame = false;
     bool score_saved = false;
+    bool firstFAQ = false;
+
+    // Registers: the statistics of this puzzle.
+    float regT = 0;   // seconds since the last connection
+    float regTa = 0;  // seconds of play
+    int regN = 0, regA = 0, regB = 0;
+    int regBr = 0;    // separate units holding border pieces
+    int regF = 0;     // pieces minus connections; 1 when complete
+    int regH = 0;     // hints used
+    int regCg = 0;    // connections
+    int regScore = 0;
+    int regPafos = 0;
+    bool regGovno = false;   // the pocket was used
+    bool regGovno2 = false;  // sorting was used
+    int regFinishP = 0;      // pieces in the frame group once the border is whole
+    int regFastGlue = 0;     // connections made within two seconds of the pick-up
 
 private:
     struct Grid {
@@ -105,6 +246,50 @@ private:
     };
     // The grid for a w x h picture with the current options.
     Grid GridFor(int w, int h) const;
+
+    PUZZLE_PIECES* PieceAt(int i) const { return pieceList[static_cast<std::size_t>(i)]; }
+    int Count() const { return static_cast<int>(pieceList.size()); }
+    // Moves pieceList[from] to index `to`, shifting the pieces between.
+    void MoveInList(int from, int to);
+    // The group of the top-left piece, which becomes the locked frame.
+    int FrameGroup() const;
+    // The frame is whole and can no longer be taken, turned or selected.
+    bool Locked(const PUZZLE_PIECES* p) const;
+    bool IsHintPiece(const PUZZLE_PIECES* p) const;
+    // Where the scan of a group's run starting at i (top first) ends.
+    int GroupRunEnd(int i) const;
+    // The lowest place a unit may sink to: above the locked frame while it waits
+    // for the rest of the picture.
+    int BottomSlot(int n) const;
+
+    // Mouse handling by button state.
+    int Press(float mx, float my);
+    int Held(float mx, float my);
+    int Release(float mx, float my);
+    int Hover(float mx, float my);
+    int RightPress(float mx, float my);
+    int Cancel();
+    void DropIntoPocket(PUZZLE_PIECES* p);
+    // At a random place of the closed pocket.
+    void PlaceInPocket(PUZZLE_PIECES* p);
+
+    // The pocket and the floating preview arrive with the board tools; until a
+    // board has them, nothing is over the pocket, it is never open, and the
+    // preview never shows.
+    bool OverPocket(float mx, float my) const;
+    bool PocketOpen() const;
+    bool PocketAtRest() const;
+    ZST::fPOINT PocketOffset() const;
+    ZST::iPOINT PocketSize() const;
+    int UpdatePocket();
+    void ClosePocket();
+
+    // The effects of the finished picture: the glow of a new group, the walk
+    // around the border and the closing flashes.
+    void EffectTimers();
+    void HintParticles();
+    void RenderPieceEffects(PUZZLE_PIECES* p);
+    void RenderSelection();
 };
 
 }  // namespace GAME

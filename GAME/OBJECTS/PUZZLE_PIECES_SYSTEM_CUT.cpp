@@ -1,6 +1,7 @@
 // Cutting the picture: every piece's texture lifted out of a copy of the picture
 // along the cut lines, then its resting place and fly-in drawn from the engine's
 // generator, reseeded first so the same puzzle always comes out the same.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -72,7 +73,11 @@ int PUZZLE_PIECES_SYSTEM::Narezator() {
     // read it, so recolouring its lines draws the same grid again.
     GAMETOOLS::ReplaceColor(0x00FFFFFFu, 0x00000000u, mask);
     zot->TextureFree(tmp);
+    ResetRegistr();
     CompleteVectorBorder();
+    // The light runs around the finished border in 0.8 s whatever its length.
+    maxTimeBor = 2 * (0.4f / static_cast<float>(std::max(1, countPieceX + countPieceY - 2)));
+    maxGlowPiece = 12;
     return 0;
 }
 

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
 #include "tests/gfx/HeadlessGame.h"
+#include "tests/support/ScriptedPlayer.h"
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -27,9 +29,16 @@ protected:
     // What GetDt() reports from now on.
     void SetDt(float dt) { game.game->jtime.deltaTime = dt; }
     std::vector<std::uint32_t> Pixels(ZOT::ZOTTEX tex);
+    // A cut puzzle in play, driven by the engine's loop as the game drives it:
+    // the board's update, drawing and the play screen's emitters every step.
+    std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> Playing(const std::string& picture, int minCount, bool rotata);
+    // What the board's Update returned since it started playing, but the zeros.
+    static std::vector<int>& Results();
     const std::vector<ZOT::RecordedPrimitive>& Drawn() { return game.recorder().Primitives(); }
 
     HeadlessGame game{1024, 768, false};
+    GAME::PUZZLE_PLAYER_PROFILE record{};
+    ScriptedPlayer player{*game.platform, *game.game};
 
 private:
     std::filesystem::path old;

@@ -1,0 +1,72 @@
+// Drawing the pieces in z-order: the resting ones first, bottom up, each group's
+// shadows under all of its pieces; then, over the pocket, the lifted pieces and
+// the pocket's own. Grouped pieces carry the light effects of the finish.
+#include <cmath>
+
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "gfx/HELPERS/PARTICLE_CIRCLE.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+
+namespace GAME {
+
+void PUZZLE_PIECES_SYSTEM::RenderPieces() {
+    zot->SetAnisotropic(true);
+    for (int i = Count() - 1; i >= 0; --i) {
+        PUZZLE_PIECES* p = PieceAt(i);
+        if (p->vk != 0 || p->height != 0) continue;
+        if (p->nstr == 0) {
+            p->RenderShadow();
+            p->Render();
+        } else {
+            i = DrawPieceShadowNstr(i);
+        }
+    }
+    zot->SetAnisotropic(false);
+    partHelp->Render(0);
+}
+
+int PUZZLE_PIECES_SYSTEM::DrawPieceShadowNstr(int i) {
+    const int n = PieceAt(i)->nstr;
+    int top = i;
+    while (top > 0 && PieceAt(top - 1)->nstr == n) --top;
+    // All shadows of a group first, so no shadow falls on a piece of its own group.
+    for (int k = i; k >= top; --k) PieceAt(k)->RenderShadow();
+    for (int k = i; k >= top; --k) {
+        PieceAt(k)->Render();
+        RenderPieceEffects(PieceAt(k));
+    }
+    return top;
+}
+
+void PUZZLE_PIECES_SYSTEM::RenderPieceEffects(PUZZLE_PIECES* p) {
+    if (p->nstr == nstrGlow) p->RenderHelp(std::sin(timeGlow));
+    if (noBorder >= 0 && borderList[static_cast<std::size_t>(noBorder)] == p) p->RenderHelp(std::sin(timeBorF * 6.2f));
+    if (noGlowPiece >= 0 && regularList[static_cast<std::size_t>(noGlowPiece)] == p)
+        p->RenderHelp(std::sin(timeGlowPiece * 6.2f));
+}
+
+void PUZZLE_PIECES_SYSTEM::Odnoklasniki() {
+    zot->SetAnisotropic(true);
+    const ZST::fPOINT off = PocketOffset();
+    for (int i = Count() - 1; i >= 0; --i) {
+        PUZZLE_PIECES* p = PieceAt(i);
+        if (p->vk != 0) {
+            // The pocket's pieces slide with it.
+            const float x = p->spr->pos.x + off.x, y = p->spr->pos.y + off.y;
+            p->RenderShadow(x, y);
+            p->Render(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y)));
+        } else if (p->height != 0) {
+            if (p->nstr == 0) {
+                p->RenderShadow();
+                p->Render();
+            } else {
+                i = DrawPieceShadowNstr(i);
+            }
+        }
+    }
+    zot->SetAnisotropic(false);
+}
+
+}  // namespace GAME

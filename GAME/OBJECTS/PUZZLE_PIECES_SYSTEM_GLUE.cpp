@@ -1,0 +1,239 @@
+// Snapping: a dropped unit that lies one cell from a true picture neighbour, in
+// the same turn and on the right side, is put exactly into place and the two
+// become one group. Groups are kept exact every frame, fast assembly places
+// pieces dropped near their home, and the finished border is held at the centre.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "gfx/HELPERS/PARTICLE_CIRCLE.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+
+namespace GAME {
+
+namespace {
+
+// How far a dropped piece may lie from its exact place across the joint.
+constexpr int kSnap = 9;
+
+// The picture neighbour (column, row offset of a from b) that must lie below, to
+// the left of, above and to the right of b on screen, for a turned r quarters.
+constexpr ZST::iPOINT kSides[4][4] = {
+    {{0, 1}, {-1, 0}, {0, -1}, {1, 0}},
+    {{1, 0}, {0, 1}, {-1, 0}, {0, -1}},
+    {{0, -1}, {1, 0}, {0, 1}, {-1, 0}},
+    {{-1, 0}, {0, -1}, {1, 0}, {0, 1}},
+};
+
+// The cell as the piece lies: turned a quarter, width and height swap.
+ZST::iPOINT CellAsItLies(const PUZZLE_PIECES* p) {
+    return (p->rottata & 1) ? ZST::iPOINT(p->radius.y, p->radius.x) : p->radius;
+}
+
+int IndexOf(const std::deque<PUZZLE_PIECES*>& list, const PUZZLE_PIECES* p) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == p) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+bool PUZZLE_PIECES_SYSTEM::Banzai(int i) {
+    PUZZLE_PIECES* a = PieceAt(i);
+    bool glued = false;
+    for (int j = Count() - 1; j >= 0; --j) {
+        if (j == i) continue;
+        const PUZZLE_PIECES* b = PieceAt(j);
+        if (a->nstr != 0 && b->nstr == a->nstr) continue;  // one group already
+        if (!RadiusTest(i, j)) continue;
+        std::printf("Radius ok\n");
+        if (TestTwo(i, j) == 0) continue;
+        std::printf("Test complete\n");
+        if (!GlueTest(i, j)) continue;
+        GlueTwo(i, j);
+        Campai(i, j);
+        glued = true;
+        // The merged group went to the top; go on with the list as it is now.
+        i = IndexOf(pieceList, a);
+    }
+    if (!glued) std::printf("BANZAI NO NO NO \n");
+    return glued;
+}
+
+bool PUZZLE_PIECES_SYSTEM::RadiusTest(int i, int j) {
+    const PUZZLE_PIECES* a = PieceAt(i);
+    const PUZZLE_PIECES* b = PieceAt(j);
+    const float dx = static_cast<float>(b->GetPosX() - a->GetPosX());
+    const float dy = static_cast<float>(b->GetPosY() - a->GetPosY());
+    const int d = static_cast<int>(std::sqrt(dx * dx + dy * dy));
+    return std::abs(d - b->radius.y) <= kSnap || std::abs(d - b->radius.x) <= kSnap;
+}
+
+int PUZZLE_PIECES_SYSTEM::TestTwo(int i, int j) {
+    const PUZZLE_PIECES* a = PieceAt(i);
+    const PUZZLE_PIECES* b = PieceAt(j);
+    if (a->rottata != b->rottata) return 0;
+    if (a->nstr != 0 && a->nstr == b->nstr) return 0;
+    if (a->show != 1.0f || b->show != 1.0f) return 0;
+    if (std::abs(a->icol - b->icol) == 1 && a->irow == b->irow) return 1;
+    if (std::abs(a->irow - b->irow) == 1 && a->icol == b->icol) return 2;
+    return 0;
+}
+
+bool PUZZLE_PIECES_SYSTEM::GlueTest(int i, int j) {
+    const PUZZLE_PIECES* a = PieceAt(i);
+    const PUZZLE_PIECES* b = PieceAt(j);
+    const int ax = a->GetPosX(), ay = a->GetPosY(), bx = b->GetPosX(), by = b->GetPosY();
+    const bool onScreen[4] = {
+        by < ay && std::abs(ax - bx) <= kSnap,  // a below b
+        ax < bx && std::abs(ay - by) <= kSnap,  // a left of b
+        ay < by && std::abs(ax - bx) <= kSnap,  // a above b
+        ax > bx && std::abs(ay - by) <= kSnap,  // a right of b
+    };
+    const ZST::iPOINT inPicture(a->icol - b->icol, a->irow - b->irow);
+    const ZST::iPOINT* sides = kSides[a->rottata & 3];
+    for (int s = 0; s < 4; ++s)
+        if (onScreen[s] && sides[s] == inPicture) return true;
+    return false;
+}
+
+void PUZZLE_PIECES_SYSTEM::GlueTwo(int i, int j) {
+    if (!RadiusTest(i, j)) return;
+    const PUZZLE_PIECES* a = PieceAt(i);
+    const PUZZLE_PIECES* b = PieceAt(j);
+    const ZST::iPOINT cell = CellAsItLies(a);
+    const int ax = a->GetPosX(), ay = a->GetPosY(), bx = b->GetPosX(), by = b->GetPosY();
+    const int dx = bx - ax, dy = by - ay;
+    if (std::abs(ax - bx) < 10)
+        PieceMove(i, static_cast<float>(dx), static_cast<float>(ay > by ? dy + cell.y : dy - cell.y));
+    else if (std::abs(ay - by) < 10)
+        PieceMove(i, static_cast<float>(ax > bx ? dx + cell.x : dx - cell.x), static_cast<float>(dy));
+}
+
+void PUZZLE_PIECES_SYSTEM::Campai(int i, int j) {
+    PUZZLE_PIECES* a = PieceAt(i);
+    PUZZLE_PIECES* b = PieceAt(j);
+    if (timePieceUp < 2.0f) regFastGlue += 1;
+    const int pts = CalculateRegistr(i, j);
+    a->vk = 0;
+    b->vk = 0;
+    float xa = 0, ya = 0, xb = 0, yb = 0;
+    a->GetPos(&xa, &ya);
+    b->GetPos(&xb, &yb);
+    partGlue->radius = static_cast<int>(a->radius.x / 1.5);
+    char text[16];
+    std::snprintf(text, sizeof text, "+%d", pts);
+    eCreateGlue(static_cast<int>((xb + xa) / 2), static_cast<int>((yb + ya) / 2), text);
+    countstr += 1;
+    for (PUZZLE_PIECES* p : {a, b}) {
+        if (p->nstr == 0)
+            p->nstr = countstr;
+        else
+            SetNewStrTo(p->nstr, countstr);
+    }
+    a->height = 0;
+    // The joined group rises over everything and visibly drops into place.
+    SwapStrDown(countstr, true);
+    ChangeShadow(1, countstr, true);
+    ChangeShadow(-1, countstr, false);
+    nstrDown = countstr;
+    nstrGlow = countstr;
+    HelpOff();
+}
+
+void PUZZLE_PIECES_SYSTEM::SetNewStrTo(int from, int to) {
+    for (PUZZLE_PIECES* p : pieceList)
+        if (p->nstr == from) p->nstr = to;
+}
+
+void PUZZLE_PIECES_SYSTEM::GlueNstr(int i) {
+    const int n = PieceAt(i)->nstr;
+    std::vector<PUZZLE_PIECES*> members;
+    for (PUZZLE_PIECES* p : pieceList)
+        if (p->nstr == n) members.push_back(p);
+    // Every piece of the dropped group gets its chance, even after the group has
+    // merged with another and been renumbered.
+    for (PUZZLE_PIECES* p : members)
+        while (Banzai(IndexOf(pieceList, p))) {
+        }
+}
+
+void PUZZLE_PIECES_SYSTEM::Debug() {
+    const int nx = countPieceX, ny = countPieceY;
+    for (int k = 0; k < static_cast<int>(regularList.size()); ++k) {
+        const PUZZLE_PIECES* p = regularList[static_cast<std::size_t>(k)];
+        if (p->nstr == 0 || p->inrotation > 0) continue;
+        const int g = p->nstr, row = k / nx, col = k % nx;
+        const auto in = [&](int m) { return regularList[static_cast<std::size_t>(m)]->nstr == g; };
+        if (row > 0 && in(k - nx)) GlueTwoRot(k, k - nx);
+        if (col > 0 && in(k - 1)) GlueTwoRot(k, k - 1);
+        if (col < nx - 1 && in(k + 1)) GlueTwoRot(k + 1, k);
+        if (row < ny - 1 && in(k + nx)) GlueTwoRot(k + nx, k);
+    }
+}
+
+void PUZZLE_PIECES_SYSTEM::GlueTwoRot(int i, int j) {
+    PUZZLE_PIECES* a = regularList[static_cast<std::size_t>(i)];
+    const PUZZLE_PIECES* b = regularList[static_cast<std::size_t>(j)];
+    const ZST::iPOINT cell = CellAsItLies(a);
+    const int ax = a->GetPosX(), ay = a->GetPosY(), bx = b->GetPosX(), by = b->GetPosY();
+    const int dx = bx - ax, dy = by - ay;
+    if (std::abs(ax - bx) >= cell.y / 1.5) {
+        if (std::abs(by - ay) < cell.x / 1.5)
+            a->Move(static_cast<float>(ax > bx ? dx + cell.x : dx - cell.x), static_cast<float>(dy));
+    } else {
+        a->Move(static_cast<float>(dx), static_cast<float>(ay > by ? dy + cell.y : dy - cell.y));
+    }
+}
+
+ZST::iPOINT PUZZLE_PIECES_SYSTEM::HomePosition(const PUZZLE_PIECES* p) const {
+    const ZST::iPOINT cell = regularList.front()->radius;
+    const float w = static_cast<float>(frame->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2));
+    const float h = static_cast<float>(frame->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2));
+    const ZST::iPOINT ms = *Game->MS;
+    return ZST::iPOINT(cell.x * p->icol + static_cast<int>(static_cast<float>(cell.x / 2) - w / 2 + ms.x),
+                       cell.y * p->irow + static_cast<int>(static_cast<float>(cell.y / 2) - h / 2 + ms.y));
+}
+
+int PUZZLE_PIECES_SYSTEM::TestFastCollector(int i) {
+    PUZZLE_PIECES* p = PieceAt(i);
+    if (p->rottata != 0) return 0;
+    const ZST::iPOINT home = HomePosition(p);
+    const float dx = static_cast<float>(home.x - p->GetPosX()), dy = static_cast<float>(home.y - p->GetPosY());
+    const int d = std::abs(static_cast<int>(std::sqrt(dx * dx + dy * dy)));
+    if (d >= p->radius.x / 3 && d >= p->radius.y / 3) return 0;
+    PieceMove(i, dx, dy);
+    DisablePieces(i);
+    return 1;
+}
+
+void PUZZLE_PIECES_SYSTEM::DisablePieces(int i) {
+    PUZZLE_PIECES* p = PieceAt(i);
+    if (p->nstr == 0) {
+        p->fixedPos = true;
+        return;
+    }
+    for (PUZZLE_PIECES* q : pieceList)
+        if (q->nstr == p->nstr) q->fixedPos = true;
+}
+
+void PUZZLE_PIECES_SYSTEM::BorderToCenter() {
+    SetFrame();
+    PUZZLE_PIECES* c0 = regularList.front();
+    // One quarter turn at a time until the frame stands upright.
+    if (c0->rottata > 0)
+        for (int k = 0; k < 4 - c0->rottata; ++k) RotStr(c0->nstr, c0->GetPosX(), c0->GetPosY());
+    const float w = static_cast<float>(frame->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2));
+    const float h = static_cast<float>(frame->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2));
+    const int tx = static_cast<int>(frame->pos.x - w / 2.0 + c0->radius.x / 2);
+    const int ty = static_cast<int>(frame->pos.y - h / 2.0 + c0->radius.y / 2);
+    // The frame cannot be moved while locked; unlock it for its own step.
+    regBr = 2;
+    MoveStr(c0->nstr, static_cast<float>(tx - c0->GetPosX()), static_cast<float>(ty - c0->GetPosY()));
+    regBr = 1;
+}
+
+}  // namespace GAME

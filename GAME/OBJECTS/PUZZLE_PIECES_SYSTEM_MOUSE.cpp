@@ -1,0 +1,270 @@
+// The player's mouse on the table: which piece is under it, picking up a piece,
+// a group or a selection, dragging, dropping (which hands over to snapping),
+// quarter turns with the right button, and the hover glow.
+#include <algorithm>
+
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
+#include "ST/ST_INPUT.h"
+#include "Tools/PUZZLE_TOOLS.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+
+namespace GAME {
+
+int PUZZLE_PIECES_SYSTEM::PlayerActivity() {
+    float mx = 0, my = 0;
+    inp->GetMousePos(&mx, &my);
+    // The floating preview takes the mouse first once the board has one.
+    if (inp->Rkm() == 1 && !videl) return RightPress(mx, my);
+    const int l = inp->Lkm();
+    if (l == 1) return Press(mx, my);
+    if (l > 1) return Held(mx, my);
+    if (l == -1) return Release(mx, my);
+    return Hover(mx, my);
+}
+
+int PUZZLE_PIECES_SYSTEM::WhoIn(int x, int y) {
+    for (int i = 0; i < Count(); ++i) {
+        PUZZLE_PIECES* p = PieceAt(i);
+        if (renderborder && !p->borda && p->nstr == 0) continue;
+        if (p->vk != 0 && !PocketOpen()) continue;
+        const int px = p->GetPosX(), py = p->GetPosY();
+        // Ears and node shifts keep an outline within one cell of its centre, so
+        // most pieces are ruled out before their outline is walked.
+        const int reach = std::max(p->radius.x, p->radius.y);
+        if (std::abs(x - px) > reach || std::abs(y - py) > reach) continue;
+        if (GAMETOOLS::InsideObj(p->pointMass, px, py, x, y)) return i + 1;
+    }
+    return 0;
+}
+
+int PUZZLE_PIECES_SYSTEM::Cancel() {
+    numcatched = 0;
+    SelectionStart();
+    return 0;
+}
+
+int PUZZLE_PIECES_SYSTEM::Press(float mx, float my) {
+    videl = false;
+    if (showMagnifer) {
+        showMagnifer = false;
+        return RELEASE_MAGNIFIER;
+    }
+    ClickInPocket = OverPocket(mx, my);
+    xl = static_cast<int>(mx);
+    yl = static_cast<int>(my);
+    numcatched = WhoIn(xl, yl);
+    if (numcatched == 0) {
+        if (ClickInPocket && !PocketOpen()) return 0;
+        SelectionStart();
+        return 0;
+    }
+    if (pProFile && pProFile->bShowHelp && firstFAQ) return SECOND_HELP;
+    PUZZLE_PIECES* p = PieceAt(numcatched - 1);
+    if (p->fixedPos) return Cancel();
+    if (p->vstr) {
+        if (p->vk == 0 && ClickInPocket) return Cancel();
+        SwapVstr();
+        Play(eElPickUp);
+        if (PocketOpen()) VK(true);
+    } else if (p->nstr == 0) {
+        if (p->vk == 0 && ClickInPocket) return Cancel();
+        MoveInList(numcatched - 1, 0);
+        p->upOrDown = 1;
+        p->glow = true;
+        if (PocketOpen()) p->vk = 1;
+        Play(eElPickUp);
+        if (help && !IsHintPiece(p)) {
+            HelpOff();
+            // The piece is on top now: keep hold of it, not of whatever took its old place.
+            numcatched = WhoIn(xl, yl);
+            return RELEASE_HINT;
+        }
+        ResetAllocation();
+    } else {
+        if (Locked(p) || (p->vk == 0 && ClickInPocket)) return Cancel();
+        GlowNstr(p->nstr);
+        SwapStrDown(p->nstr, true);
+        Play(eElPickUp);
+    }
+    numcatched = WhoIn(xl, yl);
+    return 0;
+}
+
+int PUZZLE_PIECES_SYSTEM::Held(float mx, float my) {
+    if (numcatched != 0) {
+        const int dx = static_cast<int>(mx - static_cast<float>(xl));
+        const int dy = static_cast<int>(my - static_cast<float>(yl));
+        PUZZLE_PIECES* p = PieceAt(numcatched - 1);
+        if (p->nstr == 0)
+            p->glow = true;
+        else
+            GlowNstr(p->nstr);
+        PieceMove(numcatched - 1, static_cast<float>(dx), static_cast<float>(dy));
+        xl = static_cast<int>(mx);
+        yl = static_cast<int>(my);
+        return 0;
+    }
+    videlXY1 = ZST::iPOINT(static_cast<int>(mx), static_cast<int>(my));
+    // A band without width or height keeps the rectangle it had.
+    if (videlXY0.x != videlXY1.x && videlXY0.y != videlXY1.y) {
+        allocation->SetPos(std::min(videlXY0.x, videlXY1.x), std::min(videlXY0.y, videlXY1.y));
+        allocation->SetSizePix(std::abs(videlXY1.x - videlXY0.x), std::abs(videlXY1.y - videlXY0.y));
+    }
+    return 0;
+}
+
+int PUZZLE_PIECES_SYSTEM::Release(float mx, float my) {
+    const auto clearBand = [this] {
+        allocation->SetPos(0, 0);
+        allocation->SetSizePix(0, 0);
+        videlXY0 = videlXY1 = ZST::iPOINT(0, 0);
+        videl = false;
+    };
+    if (videl) {
+        clearBand();
+        CheckCountAllocation();
+        return 0;
+    }
+    if (numcatched == 0) return 0;
+    Play(eElPut);
+    clearBand();
+    const bool over = OverPocket(mx, my);
+    const bool fast = pProFile && pProFile->bFastCollector && !over && TestFastCollector(numcatched - 1) != 0;
+    PUZZLE_PIECES* p = PieceAt(numcatched - 1);
+    if (p->vstr) {
+        // A selection is carried, never glued.
+        ChangeShadowVstr(-1);
+        numcatched = 0;
+        if (over) {
+            VK(true);
+            HelpOff();
+            ResetAllocation();
+            return RELEASE_HINT;
+        }
+        VK(false);
+        return 0;
+    }
+    if (p->nstr == 0) {
+        p->vk = 0;
+        p->upOrDown = -1;
+        p->glow = true;
+        bool glued = false;
+        while (Banzai(numcatched - 1)) {
+            glued = true;
+            PUZZLE_PIECES* q = PieceAt(numcatched - 1);
+            if (q->vk != 0) VKoffNSTR(q->nstr);
+        }
+        if (glued) {
+            numcatched = 0;
+            HelpOff();
+            return RELEASE_HINT;
+        }
+        if (over) {
+            HelpOff();
+            DropIntoPocket(p);
+            numcatched = 0;
+            return RELEASE_HINT;
+        }
+        if (fast) SwapDown(numcatched - 1);
+        numcatched = 0;
+        return 0;
+    }
+    if (Locked(p)) {
+        numcatched = 0;
+        return 0;
+    }
+    nstrDown = p->nstr;
+    SwapStrDown(nstrDown, true);
+    ChangeShadow(-1, nstrDown, false);
+    GlueNstr(numcatched - 1);
+    GlowNstr(PieceAt(0)->nstr);
+    numcatched = 0;
+    return 0;
+}
+
+int PUZZLE_PIECES_SYSTEM::Hover(float mx, float my) {
+    if (showMagnifer) return 0;
+    ClickInPocket = OverPocket(mx, my);
+    numcatched = WhoIn(static_cast<int>(mx), static_cast<int>(my));
+    if (numcatched == 0) return 0;
+    PUZZLE_PIECES* p = PieceAt(numcatched - 1);
+    numcatched = 0;
+    if (p->nstr == 0) {
+        if (!ClickInPocket || (p->vk != 0 && PocketAtRest())) p->glow = true;
+    } else if (!Locked(p) && p->nstr != nstrGlow && (!ClickInPocket || p->vk != 0)) {
+        GlowNstr(p->nstr);
+    }
+    return 0;
+}
+
+int PUZZLE_PIECES_SYSTEM::RightPress(float mx, float my) {
+    if (showMagnifer) {
+        showMagnifer = false;
+        numcatched = 0;
+        return RELEASE_MAGNIFIER;
+    }
+    if (!opt.rotata) {
+        Play(eElRotationWrong);
+        return 0;
+    }
+    const bool wasFree = numcatched == 0;
+    if (wasFree) numcatched = WhoIn(static_cast<int>(mx), static_cast<int>(my));
+    if (numcatched == 0) {
+        if (!help) return 0;
+        HelpOff();
+        return RELEASE_HINT;
+    }
+    PUZZLE_PIECES* p = PieceAt(numcatched - 1);
+    // A turn does not take hold of the piece.
+    if (wasFree) numcatched = 0;
+    const bool over = OverPocket(mx, my);
+    if ((p->vk != 0 && !PocketOpen()) || (p->nstr == 0 && p->vk == 0 && over) || Locked(p)) {
+        Play(eElRotationWrong);
+        return 0;
+    }
+    if (p->vstr) {
+        Play(eElRotation);
+        for (PUZZLE_PIECES* q : pieceList)
+            if (q->vstr && q->inrotation <= 0) q->ChangeRot(mx, my);
+    } else if (p->nstr == 0) {
+        if (p->inrotation <= 0) {
+            Play(eElRotation);
+            p->ChangeRot(mx, my);
+        }
+    } else {
+        Play(eElRotation);
+        RotStr(p->nstr, static_cast<int>(mx), static_cast<int>(my));
+    }
+    if (IsHintPiece(p)) return 0;
+    HelpOff();
+    return RELEASE_HINT;
+}
+
+void PUZZLE_PIECES_SYSTEM::DropIntoPocket(PUZZLE_PIECES* p) {
+    p->vk = 1;
+    if (!PocketOpen()) PlaceInPocket(p);
+}
+
+void PUZZLE_PIECES_SYSTEM::PlaceInPocket(PUZZLE_PIECES* p) {
+    const ZST::iPOINT size = PocketSize();
+    const int cell = regularList.front()->radius.x;
+    // A piece larger than the pocket lies at its corner rather than asking the
+    // generator for an empty range.
+    const int y = Game->jrand.GetRandomI(0, std::max(0, size.y - cell), 0);
+    const int x = Game->jrand.GetRandomI(0, std::max(0, size.x - cell), 0);
+    p->SetPos(x, y);
+}
+
+// The pocket arrives with the board tools.
+bool PUZZLE_PIECES_SYSTEM::OverPocket(float, float) const { return false; }
+bool PUZZLE_PIECES_SYSTEM::PocketOpen() const { return false; }
+bool PUZZLE_PIECES_SYSTEM::PocketAtRest() const { return true; }
+ZST::fPOINT PUZZLE_PIECES_SYSTEM::PocketOffset() const { return ZST::fPOINT(0, 0); }
+ZST::iPOINT PUZZLE_PIECES_SYSTEM::PocketSize() const { return ZST::iPOINT(0, 0); }
+int PUZZLE_PIECES_SYSTEM::UpdatePocket() { return 0; }
+void PUZZLE_PIECES_SYSTEM::ClosePocket() {}
+
+}  // namespace GAME

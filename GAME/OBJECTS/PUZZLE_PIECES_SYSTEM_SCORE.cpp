@@ -1,0 +1,174 @@
+// The registers of a puzzle and what a connection earns: points by speed, a
+// connection sound, sparks, a growing "+N" and a bullet flying to the score;
+// at the end the player's record is credited and the win dialog opens.
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "GAME/EFFECTS/PARTICLE_BULLET.h"
+#include "GAME/EFFECTS/PUZZLE_EXPENSE.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_SCORE.h"
+#include "GAME/OBJECTS/REG.h"
+#include "GAME/OBJECTS/TROFEI_RULE.h"
+#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "GAME/PackScope.h"
+#include "ST/iFile.h"
+#include "gfx/HELPERS/PARTICLE_CIRCLE.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+
+namespace GAME {
+
+namespace {
+
+// Points and totals stay at the top of their range instead of wrapping.
+int ClampToInt(double v) { return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX))); }
+
+int AddClamped(int a, int b) { return ClampToInt(static_cast<double>(a) + b); }
+
+}  // namespace
+
+void PUZZLE_PIECES_SYSTEM::ResetRegistr() {
+    regT = regTa = 0;
+    regN = regA = regB = 0;
+    regBr = 2 * (countPieceX + countPieceY - 2);
+    regF = countPieceX * countPieceY;
+    regH = regCg = regScore = regPafos = 0;
+    regGovno = regGovno2 = false;
+    regFinishP = 0;
+    regFastGlue = 0;
+}
+
+void PUZZLE_PIECES_SYSTEM::CheckRegistr(int ga, int gb, bool single) {
+    regA = regB = 0;
+    bool borderA = false, borderB = false;
+    for (const PUZZLE_PIECES* p : pieceList) {
+        if (p->nstr == ga) {
+            ++regA;
+            borderA |= ga != 0 && p->borda;
+        }
+        if (p->nstr == gb) {
+            ++regB;
+            borderB |= gb != 0 && p->borda;
+        }
+    }
+    // Two units that both hold border pieces leave one unit fewer around the border.
+    if ((borderA && borderB && !single) || (single && (borderA || borderB))) regBr -= 1;
+}
+
+int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int i, int j) {
+    const PUZZLE_PIECES* a = PieceAt(i);
+    const PUZZLE_PIECES* b = PieceAt(j);
+    regF -= 1;
+    if (a->nstr == 0 && b->nstr == 0) {
+        regA = regB = 1;
+        if (a->borda && b->borda) regBr -= 1;
+    } else if (b->nstr == 0) {
+        CheckRegistr(a->nstr, 0, b->borda);
+        regB = 1;
+    } else if (a->nstr == 0) {
+        CheckRegistr(0, b->nstr, a->borda);
+        regA = 1;
+    } else {
+        CheckRegistr(a->nstr, b->nstr, false);
+    }
+    regN = regA + regB;
+    if (regBr < 2) {
+        if (regFinishP == 0) {
+            // The border-only view has served its purpose.
+            renderborder = false;
+            regFinishP = regN;
+        } else {
+            const int frameGroup = FrameGroup();
+            if (a->nstr != 0 && a->nstr == frameGroup) regFinishP += regB;
+            if (b->nstr != 0 && b->nstr == frameGroup) regFinishP += regA;
+        }
+        if (regF > 1 && noBorder == -1) noBorder = 0;
+    }
+    regCg += 1;
+    // Only the first connection of a drop is heard.
+    if (regT > 0) {
+        if (regN >= 11)
+            Play(eConHi);
+        else if (regA >= 2 && regB >= 2)
+            Play(eConMi);
+        else
+            Play(eConLo);
+    }
+    const float f = regT == 0 ? 2.0f : 2.0f / regT;
+    regPafos = ClampToInt(static_cast<double>(static_cast<float>(regPafos) + f));
+    const int pts = ClampToInt(static_cast<double>(static_cast<float>(regN) * f) + 12.0);
+    regScore = AddClamped(regScore, pts);
+    if (regF < 2) {
+        regScore = AddClamped(regScore, countPieceX * countPieceY);
+        if (noGlowPiece == -1) {
+            noGlowPiece = 0;
+            Play(eLevelWin);
+        }
+    }
+    Score->SetScore(regScore);
+    regT = 0;
+    return pts;
+}
+
+void PUZZLE_PIECES_SYSTEM::eCreateGlue(int x, int y, const char* text) {
+    partGlue->ShootAt(300, x, y);
+    eAdd(eCreateExpense(text, x, y));
+    eAdd(eCreateBulletPartic(x, y));
+}
+
+ZST::STE* PUZZLE_PIECES_SYSTEM::eCreateExpense(const char* text, int x, int y) {
+    return new PUZZLE_EXPENSE(expenseFont, 1.0f, text, x, y);
+}
+
+ZST::STE* PUZZLE_PIECES_SYSTEM::eCreateBulletPartic(int x, int y) {
+    return new PARTICLE_BULLET(ePartBullet, eSphere, ZST::iPOINT(x, y), ZST::iPOINT(Game->MS->x, 1));
+}
+
+void PUZZLE_PIECES_SYSTEM::eAdd(ZST::STE* e) { PuzzEff.push_back(e); }
+
+void PUZZLE_PIECES_SYSTEM::UpdateEffects() { ZST::UpdateEffects(PuzzEff); }
+
+void PUZZLE_PIECES_SYSTEM::RenderEffects() { ZST::RenderEffects(PuzzEff); }
+
+void PUZZLE_PIECES_SYSTEM::LevelWin() {
+    ClosePocket();
+    auto* reg = new REG();
+    if (pProFile) {
+        const GAME_RESULT game{regFinishP, regScore,    countPieceX * countPieceY, regTa, regFastGlue,
+                               regGovno,   regGovno2,   regH};
+        ApplyTrophyRule(*pProFile, game, *reg);
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    reg->d = local.tm_mday;
+    reg->mount = local.tm_mon + 1;
+    reg->y = local.tm_year + 1900;
+    reg->h = static_cast<int>(regTa / 3600.0);
+    reg->mo = (static_cast<int>(regTa) / 60) % 60;
+    reg->s = static_cast<int>(regTa) % 60;
+    reg->countPiece = countPieceX * countPieceY;
+    reg->score = regScore;
+    reg->pafos = regPafos;
+    reg->help = regH;
+    reg->rot = opt.rotata ? 1 : 0;
+    {
+        PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+        winPanel = new ZDIALOGWIN(chSTBACK, "", comix, reg, 25, 10, 10, 50);
+    }
+    // The small picture lives with the book's thumbnails.
+    {
+        PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        winPanel->SetMinPrev(new ZSPRITE(imgSmAdr.c_str()));
+    }
+    // A puzzle continued from a save is done with it.
+    if (!saveAdr.empty()) ZOT::ifile.FileDel(saveAdr.c_str());
+    std::printf("Level win OK\n");
+}
+
+}  // namespace GAME

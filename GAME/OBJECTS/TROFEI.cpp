@@ -1,0 +1,79 @@
+#include "GAME/OBJECTS/TROFEI.h"
+
+#include <cmath>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "gfx/HELPERS/ZFONT.h"
+
+namespace GAME {
+
+namespace {
+
+constexpr float kFadeIn = 0.3f;  // seconds until the tooltip is fully shown
+
+}  // namespace
+
+std::string TrophyPicture(TROFEIS kind, int level) {
+    // Indexed by TROFEIS, up to the overlord.
+    char* const* const kNames[] = {&chTEXT_TROFEI_COLLECTOR_PATH,  &chTEXT_TROFEI_JIGSAW_MASTER_PATH,
+                                   &chTEXT_TROFEI_ENDURANCE_PATH,  &chTEXT_TROFEI_MEDITATION_PATH,
+                                   &chTEXT_TROFEI_BICH_PATH,       &chTEXT_TROFEI_SAGE_PATH};
+    if (kind == OVERLORD) return chTEXT_TROFEI_OVERLORD_PATH;
+    return std::string(*kNames[kind]) + std::to_string(level) + chTEXT_TROFEI_EXTENSION;
+}
+
+TROFEI::TROFEI(const char* picture, int typeHINT_)
+    : ZSPRITE(picture), fontCol(ZOT::ZOTCOLOR{C_FONT_MAIN_COLOR}), typeHINT(typeHINT_) {}
+
+void TROFEI::Update() {
+    timerTT = std::fmin(timerTT + Game->GetDt(), kFadeIn);
+    if (!hint.empty() && font) {
+        const float halfW = data.v[3].x * size.x / 2, halfH = data.v[1].y * size.y / 2;
+        const float mx = static_cast<float>(INPUTNAME->GetMouseX()), my = static_cast<float>(INPUTNAME->GetMouseY());
+        ShowToolTip = std::fabs(mx - pos.x) < halfW && std::fabs(my - pos.y) < halfH;
+        if (!ShowToolTip) timerTT = 0;
+    }
+    // Box and border fade in to half transparency, the text to fully opaque.
+    const float shown = timerTT / kFadeIn;
+    hintColor.a = hintBrdrCol.a = shown * 0.5f;
+    fontCol.a = shown;
+}
+
+void TROFEI::Render() { ZSPRITE::Render(0); }
+
+void TROFEI::RenderHint() {
+    if (!ShowToolTip || !font || hint.empty()) return;
+    const int tw = font->GetStringLenght(hint.c_str());
+    const int th = font->GetStringHeight(hint.c_str());
+    int tx, ty;
+    if (typeHINT != 0) {
+        const float bottom = pos.y + size.y * data.v[1].y / 2;  // the trophy's lower edge
+        const float margin = 0.6f * static_cast<float>(font->size);
+        x0 = static_cast<int>(pos.x - static_cast<float>(tw / 2));
+        y0 = static_cast<int>(bottom - margin);
+        x1 = static_cast<int>(pos.x + static_cast<float>(tw / 2 + 8));
+        y1 = static_cast<int>(bottom + margin);
+        tx = static_cast<int>(pos.x);
+        ty = static_cast<int>(bottom);
+    } else {
+        const ZST::iPOINT c = *Game->MS;
+        x0 = c.x - tw / 2 - 5;
+        y0 = c.y + 180;
+        x1 = c.x + tw / 2 + 5;
+        y1 = c.y + th + 180;
+        tx = c.x;
+        ty = c.y + 190;
+    }
+    zot->RenderBox(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1),
+                   hintBrdrCol, hintColor);
+    const int oldColor = font->GetColor();
+    font->SetColor(static_cast<int>(static_cast<ZOT::ZOTCOLOR>(fontCol)));
+    font->spot = ZOT::ZENUM::MID;
+    // A hint is table text drawn as it is, never used as a format.
+    font->Rende(tx, ty, hint.c_str());
+    font->SetColor(oldColor);
+    if (typeHINT == 0) font->SetDefaultHeight();
+}
+
+}  // namespace GAME

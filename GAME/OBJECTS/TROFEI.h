@@ -1,0 +1,46 @@
+// A trophy picture with a tooltip that fades in while the mouse rests on it.
+#pragma once
+
+#include <string>
+
+#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+
+namespace ZOT {
+class ZFONT;
+}
+
+namespace GAME {
+
+// The picture of trophy `kind` at `level`, as named in the trophy pack: the kind's
+// name, the level and the picture extension ("trofi_master2.png"). The overlord has
+// a single picture whatever the level.
+std::string TrophyPicture(TROFEIS kind, int level);
+
+class TROFEI : public ZSPRITE {
+public:
+    // The picture from the current pack. typeHINT 1 puts the tooltip under the
+    // trophy, 0 in a box at a fixed place below the screen centre.
+    TROFEI(const char* picture, int typeHINT);
+
+    using ZSPRITE::Render;
+    using ZSPRITE::Update;
+    // Once per frame while shown: follows the mouse and fades the tooltip in.
+    void Update();
+    void Render();
+    // Draws the tooltip while the mouse is over the trophy. Owners call it after
+    // drawing all their trophies, so no picture covers a tip.
+    void RenderHint();
+
+    std::string hint;  // tooltip text; empty shows none
+    bool ShowToolTip = false;
+    ZOT::ZOTCOLORRGBA hintColor{ZOT::ZOTCOLOR{0x88000000u}};
+    ZOT::ZOTCOLORRGBA hintBrdrCol{ZOT::ZOTCOLOR{0xFFFFCC00u}};
+    ZOT::ZOTCOLORRGBA fontCol;
+    ZOT::ZFONT* font = nullptr;  // not owned; none shows no tooltip
+    int typeHINT;
+    float timerTT = 0;  // fade-in clock, 0 to 0.3 s
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the tooltip box last drawn
+};
+
+}  // namespace GAME

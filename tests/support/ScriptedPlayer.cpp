@@ -1,0 +1,151 @@
+#include "tests/support/ScriptedPlayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "ST/ST_GAME.h"
+#include "ST/platform/PlatformHeadless.h"
+
+using ZOT::platform::Message;
+using ZOT::platform::MsgType;
+
+ScriptedPlayer::ScriptedPlayer(ZOT::platform::HeadlessPlatform& platform, ZOT::ST_GAME& game)
+    : platform_(platform), game_(game) {}
+
+void ScriptedPlayer::Step(std::uint32_t ms) {
+    platform_.AdvanceClock(ms);
+    game_.Iterate();
+    played_ += static_cast<float>(ms) / 1000.0f;
+}
+
+void ScriptedPlayer::Wait(float seconds) {
+    for (float t = 0; t < seconds; t += static_cast<float>(kStepMs) / 1000.0f) Step();
+}
+
+void ScriptedPlayer::MoveTo(int x, int y) {
+    const ZST::iPOINT from = mouse_;
+    const int moves = std::clamp(std::max(std::abs(x - from.x), std::abs(y - from.y)) / 40, 1, 12);
+    for (int k = 1; k <= moves; ++k) {
+        mouse_ = ZST::iPOINT(from.x + (x - from.x) * k / moves, from.y + (y - from.y) * k / moves);
+        platform_.PushMouseMove(mouse_.x, mouse_.y);
+        Step();
+    }
+}
+
+namespace {
+
+Message Button(MsgType type, ZST::iPOINT at) {
+    Message m;
+    m.type = type;
+    m.x = at.x;
+    m.y = at.y;
+    return m;
+}
+
+}  // namespace
+
+void ScriptedPlayer::Press() {
+    platform_.Push(Button(MsgType::LButtonDown, mouse_));
+    Step();
+}
+
+void ScriptedPlayer::Release() {
+    platform_.Push(Button(MsgType::LButtonUp, mouse_));
+    Step();
+}
+
+void ScriptedPlayer::Click(int x, int y) {
+    MoveTo(x, y);
+    Press();
+    Step();
+    Release();
+    Step();
+}
+
+void ScriptedPlayer::RightClick(int x, int y) {
+    MoveTo(x, y);
+    platform_.Push(Button(MsgType::RButtonDown, mouse_));
+    Step();
+    platform_.Push(Button(MsgType::RButtonUp, mouse_));
+    Step();
+}
+
+void ScriptedPlayer::Drag(ZST::iPOINT from, ZST::iPOINT to) {
+    MoveTo(from.x, from.y);
+    Press();
+    Step();
+    MoveTo(to.x, to.y);
+    Step();
+    Release();
+}
+
+void ScriptedPlayer::Key(int vk) {
+    platform_.PushKeyDown(vk);
+    Step();
+    platform_.PushKeyUp(vk);
+    Step();
+}
+
+bool ScriptedPlayer::GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT* at) {
+    int index = 0;
+    while (index < static_cast<int>(board.pieceList.size()) && board.pieceList[static_cast<std::size_t>(index)] != p)
+        ++index;
+    // The middle first, then further out over the inner part of the cell.
+    const int r = std::min(p->radius.x, p->radius.y) * 3 / 10;
+    for (int ring = 0; ring <= 3; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const ZST::iPOINT q(p->GetPosX() + dx * r / 3, p->GetPosY() + dy * r / 3);
+                if (board.WhoIn(q.x, q.y) == index + 1) {
+                    *at = q;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::Waiting(const GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p) {
+    return ZST::iPOINT(p->GetPosX(), p->GetPosY()) != board.HomePosition(p);
+}
+
+void ScriptedPlayer::Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT at) {
+    // A turn about a point inside the piece leaves that point inside it.
+    for (int turns = (4 - p->rottata) % 4; turns > 0 && board.opt.rotata; --turns) {
+        RightClick(at.x, at.y);
+        Wait(0.2f);
+    }
+}
+
+bool ScriptedPlayer::PlaceOne(GAME::PUZZLE_PIECES_SYSTEM& board) {
+    // Border pieces while any can be taken, top-most first; then the rest.
+    for (const bool border : {true, false}) {
+        for (GAME::PUZZLE_PIECES* p : board.pieceList) {
+            if (!Waiting(board, p) || (border && !p->borda)) continue;
+            ZST::iPOINT at;
+            if (!GrabPoint(board, p, &at)) continue;
+            Upright(board, p, at);
+            if (!GrabPoint(board, p, &at)) return true;  // something came over it; choose again
+            const ZST::iPOINT home = board.HomePosition(p);
+            Drag(at, ZST::iPOINT(at.x + home.x - p->GetPosX(), at.y + home.y - p->GetPosY()));
+            // Let the piece fall and a joined group settle under the loose ones.
+            Wait(0.6f);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::Solve(GAME::PUZZLE_PIECES_SYSTEM& board, float maxSeconds) {
+    // The pieces fly in first.
+    Wait(2.5f);
+    const float end = played_ + maxSeconds;
+    while (board.regF > 1 && played_ < end) {
+        if (!PlaceOne(board)) Wait(0.2f);
+    }
+    return board.regF == 1;
+}

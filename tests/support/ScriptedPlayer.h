@@ -1,0 +1,60 @@
+// A player made of mouse and keyboard events: it moves, presses, drags and types
+// through the headless platform's event queue and lets the real engine loop
+// run in between, at about 90 steps a second of virtual time. It may look at
+// the board to decide where to go, never to change it.
+#pragma once
+
+#include <cstdint>
+
+#include "ST/STDATA.h"
+
+namespace ZOT {
+class ST_GAME;
+namespace platform {
+class HeadlessPlatform;
+}
+}  // namespace ZOT
+namespace GAME {
+class PUZZLE_PIECES_SYSTEM;
+class PUZZLE_PIECES;
+}  // namespace GAME
+
+class ScriptedPlayer {
+public:
+    ScriptedPlayer(ZOT::platform::HeadlessPlatform& platform, ZOT::ST_GAME& game);
+
+    // --- hands ---
+    // One pass of the engine loop, `ms` of virtual time later.
+    void Step(std::uint32_t ms = kStepMs);
+    void Wait(float seconds);
+    // Glides the mouse to (x, y) in a few moves, the way a hand does.
+    void MoveTo(int x, int y);
+    void Press();
+    void Release();
+    void Click(int x, int y);
+    void RightClick(int x, int y);
+    void Drag(ZST::iPOINT from, ZST::iPOINT to);
+    void Key(int vk);
+    ZST::iPOINT Mouse() const { return mouse_; }
+
+    // --- a puzzle on the board ---
+    // Puts every piece where it belongs, border first, turning each upright
+    // first; true when the board is complete within `maxSeconds` of play.
+    bool Solve(GAME::PUZZLE_PIECES_SYSTEM& board, float maxSeconds);
+    // Places one more piece; false when no piece can be taken right now.
+    bool PlaceOne(GAME::PUZZLE_PIECES_SYSTEM& board);
+    // A point where a press takes this very piece, if there is one.
+    static bool GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT* at);
+
+    static constexpr std::uint32_t kStepMs = 11;
+
+private:
+    // Not yet where the finished picture has it.
+    static bool Waiting(const GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p);
+    void Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT at);
+
+    ZOT::platform::HeadlessPlatform& platform_;
+    ZOT::ST_GAME& game_;
+    ZST::iPOINT mouse_{0, 0};
+    float played_ = 0;
+};

@@ -1,0 +1,194 @@
+// The win dialog: where the trophies of a game stand, the play time text, how
+// it closes, and that it frees what it was handed.
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/TROFEI_RULE.h"
+#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "ST/iFile.h"
+#include "tests/gfx/TestPictures.h"
+#include "tests/support/WavFixture.h"
+#include "tests/win/WinTest.h"
+#include "tools/packwriter/PackWriter.h"
+
+using namespace GAME;
+
+namespace {
+
+// The screen centre of the 1024 x 768 test screen.
+constexpr int X = 512, Y = 384;
+
+class DialogTest : public WinTest {
+protected:
+    // A 600 x 500 window; the OK button's frames are 80 x 40. The trophy pack
+    // holds every kind's level-1 picture (the overlord's single one), each kind
+    // 40 + 2 k pixels wide, so a trophy shows which picture it was given.
+    void SetUp() override {
+        WinTest::SetUp();
+        window = Picture("window.png", 600, 500);
+        Picture(chWINPIC, 300, 200);
+        Picture(chBUTTON_OK, 320, 40);
+        std::vector<packwriter::PackEntry> entries;
+        for (int k = COLLECTOR; k <= OVERLORD; ++k) {
+            const std::string name = TrophyPicture(static_cast<TROFEIS>(k), 1);
+            entries.push_back({name, FileBytes(Picture(name, PictureWidth(k), 60))});
+        }
+        std::filesystem::create_directories(game.dir() / "DATA");
+        ASSERT_TRUE(packwriter::WritePack(C_NAME_PACK_TROFEI, entries, C_PAS_TROFEI));
+        for (const auto& e : entries) std::filesystem::remove(game.dir() / e.name);
+    }
+
+    static int PictureWidth(int kind) { return 40 + 2 * kind; }
+
+    // The dialog of a game whose first `n` kinds reached level 1.
+    std::unique_ptr<ZDIALOGWIN> Dialog(int n) {
+        auto* reg = new REG;
+        for (int k = 0; k < n; ++k) reg->t[k] = 1;
+        return Dialog(reg);
+    }
+    std::unique_ptr<ZDIALOGWIN> Dialog(REG* reg) {
+        return std::make_unique<ZDIALOGWIN>(window.c_str(), "", comix, reg, 25, 10, 10, 50);
+    }
+
+    std::string window;
+};
+
+// Voices of `s` still sounding.
+int Voices(const ZOT::ST_A& s) {
+    int n = 0;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == s.music) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(DialogTest, TrophiesStandInTwoRowsUnderTheWinPictureWhichMovesUpForThem) {
+    constexpr int up = Y + 105, low = Y + 170;
+    const std::vector<ZST::iPOINT> slots[] = {
+        {},
+        {{X, up}},
+        {{X + 95, up}, {X - 95, up}},
+        {{X, up}, {X + 190, up}, {X - 190, up}},
+        {{X + 95, up}, {X - 95, up}, {X + 285, up}, {X - 285, up}},
+        {{X + 95, up}, {X - 95, up}, {X + 285, up}, {X - 285, up}, {X, low}},
+        {{X + 95, up}, {X - 95, up}, {X + 285, up}, {X - 285, up}, {X + 190, low}, {X - 190, low}},
+        {{X + 95, up}, {X - 95, up}, {X + 285, up}, {X - 285, up}, {X + 190, low}, {X - 190, low}, {X, low}},
+    };
+    const char* headers[] = {"Собиратель", "Мастер VizEvi", "Терпеливость", "Медитация",
+                             "Непостоянность", "Мудрец", "Повелитель VizEvi"};
+    for (int n = 0; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        auto dialog = Dialog(n);
+        EXPECT_EQ(ZOT::ifile.ZipCurrentPack, nullptr) << "no pack is left current";
+        EXPECT_EQ(dialog->pos.x, X);
+        EXPECT_EQ(dialog->pos.y, Y);
+        // A quarter of the window's height above the centre, a third with trophies.
+        EXPECT_EQ(dialog->bluePic->pos.y, n == 0 ? Y - 125 : 217);
+        EXPECT_EQ(dialog->buttonNo->pos.y, Y + 250 - 10);
+        ASSERT_EQ(dialog->trofeiMassive.size(), slots[n].size());
+        for (int i = 0; i < n; ++i) {
+            const TROFEI& t = *dialog->trofeiMassive[static_cast<std::size_t>(i)];
+            EXPECT_EQ(t.pos.x, slots[n][static_cast<std::size_t>(i)].x) << i;
+            EXPECT_EQ(t.pos.y, slots[n][static_cast<std::size_t>(i)].y) << i;
+            EXPECT_EQ(t.texture_size.x, PictureWidth(i)) << "from the trophy pack, kind " << i;
+            EXPECT_EQ(t.hint, headers[i]);
+            EXPECT_EQ(t.typeHINT, 1);
+        }
+    }
+}
+
+TEST_F(DialogTest, FirstWinShowsInconstancyLevelOne) {
+    PUZZLE_PLAYER_PROFILE player{};
+    auto* reg = new REG;
+    ApplyTrophyRule(player, {4, 30, 4, 95.0f, 0, false, false, 0}, *reg);
+    auto dialog = Dialog(reg);
+    ASSERT_EQ(dialog->trofeiMassive.size(), 1u);
+    const TROFEI& t = *dialog->trofeiMassive[0];
+    EXPECT_EQ(t.texture_size.x, PictureWidth(BICH)) << "trofi_nepostoyanstvo1.png";
+    EXPECT_EQ(t.pos.x, X);
+    EXPECT_EQ(t.pos.y, Y + 105);
+}
+
+TEST(WinTimeText, MinutesAndSecondsThenHoursFromTheFirstHour) {
+    struct Case {
+        int h, mo, s;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "00:00"}, {0, 5, 7, "05:07"}, {0, 59, 59, "59:59"}, {1, 0, 0, "01:00:00"}, {1, 5, 7, "01:05:07"},
+        {27, 3, 9, "27:03:09"},
+    };
+    for (const Case& c : cases) {
+        REG reg;
+        reg.h = c.h;
+        reg.mo = c.mo;
+        reg.s = c.s;
+        EXPECT_EQ(WinTimeText(reg), c.text);
+    }
+}
+
+TEST_F(DialogTest, OkClickOrEnterClosesWithTheButtonSound) {
+    ASSERT_TRUE(game.game->sound.inited) << "dummy audio driver expected";
+    std::string wav = testsupport::MakeWav(100);
+    std::unique_ptr<ZOT::ST_A> click(game.game->sound.GetSound(wav.data(), static_cast<unsigned>(wav.size())));
+    click->setRepeat(true);  // a looping sound counts every start
+    eButton = click.get();
+    auto dialog = Dialog(2);
+    // The button's hit box is x 472..552, y 604..644.
+    struct Step {
+        int x, y;
+        enum { None, Press, Release, Enter } event;
+        int result;
+        int clicks;  // button sounds so far
+    };
+    const Step steps[] = {
+        {512, 300, Step::None, 0, 0},       {512, 624, Step::None, 0, 0},
+        {700, 624, Step::Press, 0, 0},      {512, 624, Step::Release, 0, 0},  // pressed elsewhere
+        {512, 624, Step::Press, 0, 0},      {512, 624, Step::Release, -1, 1},
+        {100, 100, Step::None, 0, 1},       {100, 100, Step::Enter, -1, 2},
+    };
+    for (const Step& s : steps) {
+        input().EventMouseMove(s.x, s.y);
+        if (s.event == Step::Press || s.event == Step::Release) input().EventMouseLkm(s.event == Step::Press);
+        if (s.event == Step::Enter) input().EventKeyDown(0x0D);
+        EXPECT_EQ(dialog->Update(0, 0), s.result) << s.x << "," << s.y << " " << s.event;
+        EndStep();
+        EXPECT_EQ(Voices(*click), s.clicks);
+    }
+    eButton = nullptr;
+}
+
+TEST_F(DialogTest, TooltipsLieOverEveryTrophyPicture) {
+    auto dialog = Dialog(3);
+    input().EventMouseMove(X, Y + 105);  // over the first trophy, left of the third
+    dialog->Update(0, 0);
+    game.recorder().Clear();
+    dialog->Render(0);
+    std::size_t lastTrophy = 0, box = 0;
+    for (std::size_t i = 0; i < Drawn().size(); ++i) {
+        for (const auto& t : dialog->trofeiMassive)
+            if (Drawn()[i].texture == t->GetTexture()) lastTrophy = i;
+        if (Drawn()[i].texture == 0 && Drawn()[i].count == 4) box = i;
+    }
+    EXPECT_GT(box, lastTrophy);
+}
+
+TEST_F(DialogTest, FreesThePreviewItIsHanded) {
+    auto dialog = Dialog(1);
+    auto* first = new ZSPRITE(Picture("small1.png", 40, 30).c_str());
+    auto* second = new ZSPRITE(Picture("small2.png", 40, 30).c_str());
+    const ZOT::ZOTTEX a = first->GetTexture(), b = second->GetTexture();
+    dialog->SetMinPrev(first);
+    dialog->SetMinPrev(second);
+    EXPECT_EQ(zot->GetTextureWH(a), ZST::iPOINT(-1, -1)) << "a preview replaced is freed";
+    EXPECT_EQ(zot->GetTextureWH(b), ZST::iPOINT(40, 30));
+    dialog.reset();
+    EXPECT_EQ(zot->GetTextureWH(b), ZST::iPOINT(-1, -1)) << "the last one goes with the dialog";
+}

@@ -1,0 +1,122 @@
+// The win dialog from the game's own data on a real display: a won game of 108
+// pieces with three trophies over the dimmed table, the mouse resting on one of
+// them. With ZOT_SHOT_DIR set the frame is saved there as win_dialog.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "GAME/PackScope.h"
+#include "GAME/SAVE_LOAD_CONFIG.h"
+#include "gfx/HELPERS/ZFONT.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+#include "tests/gamedata/GameFolder.h"
+#include "tests/gfx/GlGame.h"
+#include "tests/gfx/TestPictures.h"
+
+namespace {
+
+int Lum(std::uint32_t c) { return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)); }
+
+// The shared objects the dialog draws with, as the game's start-up and the menu
+// controller leave them.
+struct Shared {
+    Shared() {
+        {
+            GAME::PackScope pack(C_NAME_PACK_FONTS, C_PAS_FONTS);
+            comix = Font(chFONT_COMIX, FONT_SPACE_SMALL);
+            big = Font(chFONT_BIG, FONT_SPACE_BIG);
+        }
+        {
+            GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
+            sprRotPzl = new ZSPRITE(chROT_YES);
+            sprNotRotPzl = new ZSPRITE(chROT_NO);
+        }
+        const ZOT::ZOTTEX dim = zot->TextureCreate(1, 1);
+        *zot->TextureLock(dim) = BLACK_TRANSLUVENT;
+        zot->TextureUnlock(dim);
+        blackTranslucent = new ZSPRITE(dim);
+        blackTranslucent->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
+        blackTranslucent->CalculateHotSpot(ZOT::ZENUM::MID);
+        blackTranslucent->SetPos(Game->MS->x, Game->MS->y);
+    }
+    ~Shared() {
+        for (ZOT::ZFONT** f : {&comix, &big}) {
+            delete *f;
+            *f = nullptr;
+        }
+        for (ZSPRITE** s : {&sprRotPzl, &sprNotRotPzl, &blackTranslucent}) {
+            delete *s;
+            *s = nullptr;
+        }
+    }
+    static ZOT::ZFONT* Font(const char* name, int space) {
+        auto* font = new ZOT::ZFONT(name, 0);
+        font->letterspace = space;
+        font->SetColor(static_cast<int>(C_FONT_MAIN_COLOR));
+        return font;
+    }
+};
+
+}  // namespace
+
+TEST(WinDialogOnDisplay, ThreeTrophiesOverTheDimmedTable) {
+    testsupport::GameFolder folder(false);
+    if (!BootGlGame()) GTEST_SKIP() << "no display";
+    LoadConfig();
+    Game = ZOT::GetGame();
+    zot = Game->GetGfx();
+    INPUTNAME = Game->GetInput();
+    Game->ChangeResolution(1024, 768, false);
+    Shared shared;
+    const std::unique_ptr<ZSPRITE> table(GAME::NewTableSprite());
+
+    auto* reg = new GAME::REG;
+    reg->countPiece = 108;
+    reg->score = 1734;
+    reg->mo = 12;
+    reg->s = 7;
+    reg->rot = 1;
+    reg->t[GAME::COLLECTOR] = 2;
+    reg->t[GAME::ENDURANCE] = 2;
+    reg->t[GAME::BICH] = 1;
+    std::unique_ptr<GAME::ZDIALOGWIN> dialog;
+    {
+        GAME::PackScope gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        dialog = std::make_unique<GAME::ZDIALOGWIN>(chSTBACK, "", comix, reg, 25, 10, 10, 50);
+    }
+    ASSERT_EQ(dialog->trofeiMassive.size(), 3u);
+    // The mouse rests on the last trophy until its tooltip has faded in.
+    const GAME::TROFEI& hovered = *dialog->trofeiMassive.back();
+    INPUTNAME->EventMouseMove(static_cast<int>(hovered.pos.x), static_cast<int>(hovered.pos.y));
+    Game->jtime.deltaTime = 0.1f;
+    for (int step = 0; step < 4; ++step) EXPECT_EQ(dialog->Update(0, 0), 0);
+
+    const auto draw = [&](bool withDialog) {
+        return DrawFrame([&](ZOT::ZOTGFX&) { table->Render(0); },
+                         [&](ZOT::ZOTGFX&) {
+                             if (withDialog) dialog->Render(0);
+                         });
+    };
+    const Screen bare = draw(false);
+    const Screen shot = draw(true);
+    ASSERT_EQ(shot.w, 1024);
+    ASSERT_EQ(shot.h, 768);
+    if (const char* dir = std::getenv("ZOT_SHOT_DIR"))
+        WritePng(std::filesystem::path(dir) / "win_dialog.png", shot.w, shot.h, shot.pixels);
+
+    // Outside the window the table is dimmed.
+    for (const auto [x, y] : {std::pair{10, 10}, std::pair{1010, 750}})
+        EXPECT_LT(Lum(shot.At(x, y)) * 2, Lum(bare.At(x, y))) << x << "," << y;
+    // The header is written in the font's colour above the win picture.
+    const int headerY = static_cast<int>(dialog->bluePic->pos.y) - 35;
+    int ink = 0;
+    for (int y = headerY - 12; y <= headerY + 12; ++y)
+        for (int x = 400; x < 624; ++x) ink += Lum(shot.At(x, y)) < Lum(C_FONT_MAIN_COLOR) + 60;
+    EXPECT_GT(ink, 100);
+}
