@@ -25,7 +25,7 @@ public:
     float life;     // seconds left
     float size = 0;  // growth phase, radians
     std::string text;
-    ZOT::ZOTCOLORRGBA col{1, 1, 1, 1};
+    ZOT::ZOTCOLORRGBA col{1, 1, 1, 1};  // white; the text is drawn in the font's own colour
 };
 
 }  // namespace GAME

@@ -150,8 +150,10 @@ public:
     void DisablePieces(int i);
     // Holds the finished frame upright at its home in the middle of the screen.
     void BorderToCenter();
-    // Where pieceList[i] lies when the picture is centred on the screen.
+    // Where p lies when the picture is centred on the screen.
     ZST::iPOINT HomePosition(const PUZZLE_PIECES* p) const;
+    // p is in the finished frame, which can no longer be taken, turned or selected.
+    bool Locked(const PUZZLE_PIECES* p) const;
 
     // --- scoring and effects ---
     void ResetRegistr();
@@ -253,8 +255,6 @@ private:
     void MoveInList(int from, int to);
     // The group of the top-left piece, which becomes the locked frame.
     int FrameGroup() const;
-    // The frame is whole and can no longer be taken, turned or selected.
-    bool Locked(const PUZZLE_PIECES* p) const;
     bool IsHintPiece(const PUZZLE_PIECES* p) const;
     // Where the scan of a group's run starting at i (top first) ends.
     int GroupRunEnd(int i) const;

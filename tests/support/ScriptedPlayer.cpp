@@ -8,7 +8,6 @@
 #include "ST/ST_GAME.h"
 #include "ST/platform/PlatformHeadless.h"
 
-using ZOT::platform::Message;
 using ZOT::platform::MsgType;
 
 ScriptedPlayer::ScriptedPlayer(ZOT::platform::HeadlessPlatform& platform, ZOT::ST_GAME& game)
@@ -36,8 +35,8 @@ void ScriptedPlayer::MoveTo(int x, int y) {
 
 namespace {
 
-Message Button(MsgType type, ZST::iPOINT at) {
-    Message m;
+ZOT::platform::Message Button(MsgType type, ZST::iPOINT at) {
+    ZOT::platform::Message m;
     m.type = type;
     m.x = at.x;
     m.y = at.y;
@@ -46,36 +45,33 @@ Message Button(MsgType type, ZST::iPOINT at) {
 
 }  // namespace
 
-void ScriptedPlayer::Press() {
-    platform_.Push(Button(MsgType::LButtonDown, mouse_));
+// The engine reads its events at the end of a pass, so the game sees an event
+// in the pass after the one that read it.
+void ScriptedPlayer::Send(const ZOT::platform::Message& m) {
+    platform_.Push(m);
+    Step();
     Step();
 }
 
-void ScriptedPlayer::Release() {
-    platform_.Push(Button(MsgType::LButtonUp, mouse_));
-    Step();
-}
+void ScriptedPlayer::Press() { Send(Button(MsgType::LButtonDown, mouse_)); }
+
+void ScriptedPlayer::Release() { Send(Button(MsgType::LButtonUp, mouse_)); }
 
 void ScriptedPlayer::Click(int x, int y) {
     MoveTo(x, y);
     Press();
-    Step();
     Release();
-    Step();
 }
 
 void ScriptedPlayer::RightClick(int x, int y) {
     MoveTo(x, y);
-    platform_.Push(Button(MsgType::RButtonDown, mouse_));
-    Step();
-    platform_.Push(Button(MsgType::RButtonUp, mouse_));
-    Step();
+    Send(Button(MsgType::RButtonDown, mouse_));
+    Send(Button(MsgType::RButtonUp, mouse_));
 }
 
 void ScriptedPlayer::Drag(ZST::iPOINT from, ZST::iPOINT to) {
     MoveTo(from.x, from.y);
     Press();
-    Step();
     MoveTo(to.x, to.y);
     Step();
     Release();
@@ -84,7 +80,9 @@ void ScriptedPlayer::Drag(ZST::iPOINT from, ZST::iPOINT to) {
 void ScriptedPlayer::Key(int vk) {
     platform_.PushKeyDown(vk);
     Step();
+    Step();
     platform_.PushKeyUp(vk);
+    Step();
     Step();
 }
 

@@ -12,6 +12,7 @@ namespace ZOT {
 class ST_GAME;
 namespace platform {
 class HeadlessPlatform;
+struct Message;
 }
 }  // namespace ZOT
 namespace GAME {
@@ -49,6 +50,7 @@ public:
     static constexpr std::uint32_t kStepMs = 11;
 
 private:
+    void Send(const ZOT::platform::Message& m);
     // Not yet where the finished picture has it.
     static bool Waiting(const GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p);
     void Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT at);

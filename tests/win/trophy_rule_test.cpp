@@ -67,7 +67,7 @@ TEST_F(TrophyRuleTest, LevelsFollowTotalsOrTheGameAndOnlyChangesAreReported) {
         {"endurance and sage rise with one game", {1, 0, 1, 0, 1, 1, 0}, {50, 0, 0, 2},
          With(Clean(1000), [](GAME_RESULT& g) { g.fastGlue = 100; g.hints = 2; }),
          {3, 0, 4, 0, 1, 6, 0}, {3, 0, 4, 0, 0, 6, 0}, {1050, 0, 0, 3}},
-        {"totals reaching thresholds", {1, 0, 1, 0, 1, 0, 0}, {95, 9990, 3599, 4},
+        {"an hour of play after 59:59 and other totals reaching thresholds", {1, 0, 1, 0, 1, 0, 0}, {95, 9990, 3599, 4},
          With(Clean(5), [](GAME_RESULT& g) { g.score = 10; g.seconds = 1.0f; }),
          {2, 1, 1, 1, 2, 0, 0}, {2, 1, 0, 1, 2, 0, 0}, {100, 10000, 3600, 5}},
         {"59:59.9 of play is not an hour", none, {0, 0, 0, 0},

@@ -111,7 +111,7 @@ TEST(WinDialogOnDisplay, ThreeTrophiesOverTheDimmedTable) {
         WritePng(std::filesystem::path(dir) / "win_dialog.png", shot.w, shot.h, shot.pixels);
 
     // Outside the window the table is dimmed.
-    for (const auto [x, y] : {std::pair{10, 10}, std::pair{1010, 750}})
+    for (const auto& [x, y] : {std::pair{10, 10}, std::pair{1010, 750}})
         EXPECT_LT(Lum(shot.At(x, y)) * 2, Lum(bare.At(x, y))) << x << "," << y;
     // The header is written in the font's colour above the win picture.
     const int headerY = static_cast<int>(dialog->bluePic->pos.y) - 35;
