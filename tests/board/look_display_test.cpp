@@ -11,26 +11,13 @@
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/PackScope.h"
-#include "GAME/SAVE_LOAD_CONFIG.h"
 #include "gfx/HELPERS/ZSPRITE.h"
-#include "tests/gamedata/GameFolder.h"
-#include "tests/gfx/GlGame.h"
 #include "tests/gfx/TestPictures.h"
-
-namespace {
-
-int Lum(std::uint32_t c) { return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)); }
-
-}  // namespace
+#include "tests/support/DisplayGame.h"
 
 TEST(BoardOnDisplay, ThreeHundredPiecesSettleOnTheTableWithShadows) {
-    testsupport::GameFolder folder(false);
-    if (!BootGlGame()) GTEST_SKIP() << "no display";
-    LoadConfig();
-    Game = ZOT::GetGame();
-    zot = Game->GetGfx();
-    INPUTNAME = Game->GetInput();
-    Game->ChangeResolution(1024, 768, false);
+    testsupport::DisplayGame display;
+    if (!display.Booted()) GTEST_SKIP() << "no display";
 
     auto board = std::make_unique<GAME::PUZZLE_PIECES_SYSTEM>();
     {

@@ -20,6 +20,9 @@ struct Screen {
         return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
     }
 };
+// Red + green + blue of an ARGB pixel: enough to tell lighter from darker.
+inline int Lum(std::uint32_t c) { return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)); }
+
 template <typename Off, typename Post>
 Screen DrawFrame(Off offscreen, Post post) {
     ZOT::ZOTGFX& zot = *ZOT::GetGame()->GetGfx();

@@ -15,65 +15,12 @@
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
-#include "tests/gamedata/GameFolder.h"
-#include "tests/gfx/GlGame.h"
+#include "tests/support/DisplayGame.h"
 #include "tests/gfx/TestPictures.h"
 
-namespace {
-
-int Lum(std::uint32_t c) { return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)); }
-
-// The shared objects the dialog draws with, as the game's start-up and the menu
-// controller leave them.
-struct Shared {
-    Shared() {
-        {
-            GAME::PackScope pack(C_NAME_PACK_FONTS, C_PAS_FONTS);
-            comix = Font(chFONT_COMIX, FONT_SPACE_SMALL);
-            big = Font(chFONT_BIG, FONT_SPACE_BIG);
-        }
-        {
-            GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
-            sprRotPzl = new ZSPRITE(chROT_YES);
-            sprNotRotPzl = new ZSPRITE(chROT_NO);
-        }
-        const ZOT::ZOTTEX dim = zot->TextureCreate(1, 1);
-        *zot->TextureLock(dim) = BLACK_TRANSLUVENT;
-        zot->TextureUnlock(dim);
-        blackTranslucent = new ZSPRITE(dim);
-        blackTranslucent->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
-        blackTranslucent->CalculateHotSpot(ZOT::ZENUM::MID);
-        blackTranslucent->SetPos(Game->MS->x, Game->MS->y);
-    }
-    ~Shared() {
-        for (ZOT::ZFONT** f : {&comix, &big}) {
-            delete *f;
-            *f = nullptr;
-        }
-        for (ZSPRITE** s : {&sprRotPzl, &sprNotRotPzl, &blackTranslucent}) {
-            delete *s;
-            *s = nullptr;
-        }
-    }
-    static ZOT::ZFONT* Font(const char* name, int space) {
-        auto* font = new ZOT::ZFONT(name, 0);
-        font->letterspace = space;
-        font->SetColor(static_cast<int>(C_FONT_MAIN_COLOR));
-        return font;
-    }
-};
-
-}  // namespace
-
 TEST(WinDialogOnDisplay, ThreeTrophiesOverTheDimmedTable) {
-    testsupport::GameFolder folder(false);
-    if (!BootGlGame()) GTEST_SKIP() << "no display";
-    LoadConfig();
-    Game = ZOT::GetGame();
-    zot = Game->GetGfx();
-    INPUTNAME = Game->GetInput();
-    Game->ChangeResolution(1024, 768, false);
-    Shared shared;
+    testsupport::DisplayGame display;
+    if (!display.Booted()) GTEST_SKIP() << "no display";
     const std::unique_ptr<ZSPRITE> table(GAME::NewTableSprite());
 
     auto* reg = new GAME::REG;
