@@ -68,9 +68,8 @@ constexpr Layout kLoose300{800, 600, 15, {0, 0}};
 // 16:9 like the screen, so the finished picture fits the table.
 constexpr Layout kLoose2040{1600, 900, 34, {0, 0}};
 constexpr Layout kGrouped2040{1600, 900, 34, {10, 5}};
+// Every piece joined to one neighbour, as early in a big puzzle.
 constexpr Layout kPairs2040{1600, 900, 34, {30, 34}};
-constexpr Layout kQuads2040{1600, 900, 34, {30, 17}};
-constexpr Layout kBig2040{1600, 900, 34, {1, 1}};
 
 void FormGroups(PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT blocks) {
     for (PUZZLE_PIECES* p : board.regularList) {
@@ -242,6 +241,25 @@ private:
     decltype(Values(Counters(std::declval<PUZZLE_PIECES_SYSTEM&>()))) counters;
 };
 
+// Times `drop` alone, once per iteration, after `carry` has brought the unit
+// into place and with the board put back after each; counts the connections.
+template <typename Carry, typename Drop>
+void Drops(benchmark::State& st, PUZZLE_PIECES_SYSTEM& board, Carry carry, Drop drop) {
+    const Undo undo(board);
+    int glues = 0;
+    for (auto _ : st) {
+        carry();
+        const int before = board.regCg;
+        const auto t0 = std::chrono::steady_clock::now();
+        drop();
+        st.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        glues += board.regCg - before;
+        undo.Restore();
+    }
+    st.counters["glues"] = benchmark::Counter(glues, benchmark::Counter::kAvgIterations);
+    st.counters["pieces"] = Pieces(board);
+}
+
 // A piece from the middle of the picture is carried to one cell left of its
 // right-hand neighbour and let go: it joins it, and the next look finds
 // nothing more to join, as when the player drops it.
@@ -251,20 +269,16 @@ void BM_DropThatGlues(benchmark::State& st) {
     const int k = board.countPieceY / 2 * board.countPieceX + board.countPieceX / 2;
     PUZZLE_PIECES* a = board.regularList[static_cast<std::size_t>(k)];
     const PUZZLE_PIECES* b = board.regularList[static_cast<std::size_t>(k + 1)];
-    const Undo undo(board);
-    int glues = 0;
-    for (auto _ : st) {
+    const auto carry = [&] {
         // A carried piece is on top.
         board.pieceList.erase(std::find(board.pieceList.begin(), board.pieceList.end(), a));
         board.pieceList.push_front(a);
         a->SetPos(b->GetPosX() - a->radius.x, b->GetPosY());
-        const auto t0 = std::chrono::steady_clock::now();
-        while (board.Banzai(0)) ++glues;
-        st.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        undo.Restore();
-    }
-    st.counters["glues"] = benchmark::Counter(glues, benchmark::Counter::kAvgIterations);
-    st.counters["pieces"] = Pieces(board);
+    };
+    Drops(st, board, carry, [&] {
+        while (board.Banzai(0)) {
+        }
+    });
 }
 
 // The top piece let go where it lies, among pieces it does not belong next to.
@@ -280,6 +294,15 @@ void BM_DropThatGluesNothing(benchmark::State& st) {
     st.counters["pieces"] = Pieces(board);
 }
 
+// The top group (6 x 7 pieces in the top-left corner of the picture) let go
+// where it lies, against the groups to its right and below: every one of its
+// pieces looks for neighbours, and the group joins both.
+void BM_DropGroup(benchmark::State& st) {
+    const Quiet quiet;
+    PUZZLE_PIECES_SYSTEM& board = TheEngine().Table(kGrouped2040);
+    Drops(st, board, [] {}, [&] { board.GlueNstr(0); });
+}
+
 }  // namespace
 
 // In the order of the tables, so that each is cut once.
@@ -291,26 +314,7 @@ BENCHMARK(BM_DropThatGlues)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DropThatGluesNothing)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayFrame, grouped2040, kGrouped2040)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WhoIn, grouped2040, kGrouped2040)->Unit(benchmark::kMicrosecond);
-
-void BM_DropGroup(benchmark::State& st, Layout l) {
-    const Quiet quiet;
-    PUZZLE_PIECES_SYSTEM& board = TheEngine().Table(l);
-    // un-group everything but a top-left block of st.range(0) x st.range(0)
-    const int m = static_cast<int>(st.range(0));
-    for (PUZZLE_PIECES* p : board.regularList) if (p->icol >= m || p->irow >= m) p->nstr = 0;
-    // move the group far from anything: it's at home; the loose pieces lie at home too -> they'd glue. so shift loose ones away? 
-    int members = 0;
-    for (PUZZLE_PIECES* p : board.regularList) {
-        if (p->nstr == 0) p->SetPos(1800, 1000); else ++members;
-    }
-    // group to top
-    std::stable_partition(board.pieceList.begin(), board.pieceList.end(), [](const PUZZLE_PIECES* p) { return p->nstr != 0; });
-    for (auto _ : st) {
-        board.GlueNstr(0);
-    }
-    st.counters["members"] = members;
-}
+BENCHMARK(BM_DropGroup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayFrame, pairs2040, kPairs2040)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PlayFrame, quads2040, kQuads2040)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DropGroup, big2040, kBig2040)->Arg(7)->Arg(20)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();

@@ -83,6 +83,7 @@ TEST_F(BoardTest, DistortionShiftsNodesDiagonallyByAtMostAFifthOfACell) {
         }
     }
     EXPECT_GT(moved, 8);
+    board.reset();  // the game has one board at a time
 
     // More than full distortion is full distortion; less is not.
     const auto outlines = [&](float distortion) {
