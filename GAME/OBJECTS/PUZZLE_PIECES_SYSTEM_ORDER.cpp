@@ -153,19 +153,12 @@ void PUZZLE_PIECES_SYSTEM::CheckTheSelection() {
 }
 
 int PUZZLE_PIECES_SYSTEM::VidelStr(int i) {
+    // A group's pieces are one run of the drawing order: mark that run only.
     const int n = PieceAt(i)->nstr;
-    int end = Count();
-    bool seen = false;
-    for (int k = 0; k < Count(); ++k) {
-        if (PieceAt(k)->nstr == n) {
-            PieceAt(k)->vstr = true;
-            seen = true;
-        } else if (seen) {
-            end = k;
-            break;
-        }
-    }
-    return end;
+    int k = i;
+    while (k > 0 && PieceAt(k - 1)->nstr == n) --k;
+    for (; k < Count() && PieceAt(k)->nstr == n; ++k) PieceAt(k)->vstr = true;
+    return k;
 }
 
 void PUZZLE_PIECES_SYSTEM::CheckCountAllocation() {
