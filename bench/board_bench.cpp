@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "tests/support/SharedObjects.h"
 
 using GAME::PUZZLE_PIECES;
 using GAME::PUZZLE_PIECES_SYSTEM;
@@ -94,16 +96,8 @@ bool Moving(const PUZZLE_PIECES_SYSTEM& board) {
 class Engine {
 public:
     Engine() {
-        std::filesystem::current_path(game.dir());
-        LoadConfig();
-        Game = game.game.get();
-        zot = Game->GetGfx();
-        INPUTNAME = Game->GetInput();
-        // Nothing is drawn, so the game's fonts may be empty ones.
-        for (ZOT::ZFONT** font : {&big, &comix, &expenseFont}) {
-            fonts.push_back(std::make_unique<ZOT::ZFONT>("no-font.fnt", 0));
-            *font = fonts.back().get();
-        }
+        shared.emplace(*game.game, game.dir());
+        shared->SetBlanks();  // nothing is drawn
     }
     ~Engine() {
         const Quiet quiet;
@@ -137,7 +131,7 @@ private:
     }
 
     HeadlessGame game{1920, 1080, false};
-    std::vector<std::unique_ptr<ZOT::ZFONT>> fonts;
+    std::optional<testsupport::SharedObjects> shared;
     std::unique_ptr<PUZZLE_PIECES_SYSTEM> board;
     Layout built{};
 };

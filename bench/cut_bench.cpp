@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/SharedObjects.h"
 
 // Heap bytes in use and the most in use since the last reset, over every
 // allocation of the program.
@@ -58,27 +60,14 @@ namespace {
 // The engine booted once, with the game's tables in its folder and a picture of
 // every size asked for.
 struct Engine {
-    Engine() {
-        std::filesystem::current_path(game.dir());
-        LoadConfig();
-        Game = game.game.get();
-        zot = Game->GetGfx();
-        INPUTNAME = Game->GetInput();
-    }
+    Engine() { shared.emplace(*game.game, game.dir()); }
     std::string Picture(int w, int h) {
         const auto path = game.dir() / ("cut-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        if (!std::filesystem::exists(path)) {
-            std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                        0xFF000000u | static_cast<std::uint32_t>(x * 255 / w) << 16 |
-                        static_cast<std::uint32_t>(y * 255 / h) << 8 | static_cast<std::uint32_t>((x ^ y) & 0xFF);
-            WritePng(path, w, h, argb);
-        }
+        if (!std::filesystem::exists(path)) WritePng(path, w, h, Varied(w, h));
         return path.string();
     }
     HeadlessGame game{1024, 768, false};
+    std::optional<testsupport::SharedObjects> shared;
 };
 
 Engine& TheEngine() {

@@ -129,6 +129,8 @@ public:
     void RenderPieces();
     // Draws the group run that ends at pieceList[i]; where the scan goes on.
     int DrawPieceShadowNstr(int i);
+    // Draws pieceList[i] with its shadow, or its whole group; where the scan goes on.
+    int DrawUnit(int i);
     // The lifted pieces and the pocket's pieces, over everything else.
     void Odnoklasniki();
 
@@ -174,8 +176,6 @@ public:
     void SetFrame();
 
     PUZZLEOPT opt;
-    PUZZLE_PIECES* piece = nullptr;
-    PUZZLE_PIECES* pipiec = nullptr;
     PUZZLE_SCORE* Score = nullptr;
     PUZZLE_PLAYER_PROFILE* pProFile = nullptr;
     ZDIALOGWIN* winPanel = nullptr;

@@ -14,17 +14,19 @@ namespace GAME {
 void PUZZLE_PIECES_SYSTEM::RenderPieces() {
     zot->SetAnisotropic(true);
     for (int i = Count() - 1; i >= 0; --i) {
-        PUZZLE_PIECES* p = PieceAt(i);
-        if (p->vk != 0 || p->height != 0) continue;
-        if (p->nstr == 0) {
-            p->RenderShadow();
-            p->Render();
-        } else {
-            i = DrawPieceShadowNstr(i);
-        }
+        const PUZZLE_PIECES* p = PieceAt(i);
+        if (p->vk == 0 && p->height == 0) i = DrawUnit(i);
     }
     zot->SetAnisotropic(false);
     partHelp->Render(0);
+}
+
+int PUZZLE_PIECES_SYSTEM::DrawUnit(int i) {
+    PUZZLE_PIECES* p = PieceAt(i);
+    if (p->nstr != 0) return DrawPieceShadowNstr(i);
+    p->RenderShadow();
+    p->Render();
+    return i;
 }
 
 int PUZZLE_PIECES_SYSTEM::DrawPieceShadowNstr(int i) {
@@ -58,12 +60,7 @@ void PUZZLE_PIECES_SYSTEM::Odnoklasniki() {
             p->RenderShadow(x, y);
             p->Render(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y)));
         } else if (p->height != 0) {
-            if (p->nstr == 0) {
-                p->RenderShadow();
-                p->Render();
-            } else {
-                i = DrawPieceShadowNstr(i);
-            }
+            i = DrawUnit(i);
         }
     }
     zot->SetAnisotropic(false);

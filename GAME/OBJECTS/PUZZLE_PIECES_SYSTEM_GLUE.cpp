@@ -46,11 +46,9 @@ bool PUZZLE_PIECES_SYSTEM::Banzai(int i) {
     bool glued = false;
     for (int j = Count() - 1; j >= 0; --j) {
         if (j == i) continue;
-        const PUZZLE_PIECES* b = PieceAt(j);
-        if (a->nstr != 0 && b->nstr == a->nstr) continue;  // one group already
-        if (!RadiusTest(i, j)) continue;
-        std::printf("Radius ok\n");
-        if (TestTwo(i, j) == 0) continue;
+        // Only a picture neighbour in the same turn can join; that is a few
+        // integer compares, so it is asked before the distance.
+        if (TestTwo(i, j) == 0 || !RadiusTest(i, j)) continue;
         std::printf("Test complete\n");
         if (!GlueTest(i, j)) continue;
         GlueTwo(i, j);

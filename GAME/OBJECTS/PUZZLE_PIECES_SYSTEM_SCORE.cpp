@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
@@ -18,6 +17,7 @@
 #include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "GAME/PackScope.h"
 #include "ST/iFile.h"
+#include "ST/iSys.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
@@ -143,12 +143,11 @@ void PUZZLE_PIECES_SYSTEM::LevelWin() {
                                regGovno,   regGovno2,   regH};
         ApplyTrophyRule(*pProFile, game, *reg);
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    reg->d = local.tm_mday;
-    reg->mount = local.tm_mon + 1;
-    reg->y = local.tm_year + 1900;
+    ZST::iPOINT3 date;
+    ZOT::isys.GetData(&date);
+    reg->d = date.x;
+    reg->mount = date.y;
+    reg->y = date.z;
     reg->h = static_cast<int>(regTa / 3600.0);
     reg->mo = (static_cast<int>(regTa) / 60) % 60;
     reg->s = static_cast<int>(regTa) % 60;

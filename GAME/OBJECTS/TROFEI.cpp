@@ -12,16 +12,30 @@ namespace {
 
 constexpr float kFadeIn = 0.3f;  // seconds until the tooltip is fully shown
 
+// The table entries of each kind, by TROFEIS: the picture (a name to which the
+// level is added, the overlord's whole) and the short name.
+struct Kind {
+    char* const* picture;
+    char* const* header;
+};
+const Kind kKinds[] = {
+    {&chTEXT_TROFEI_COLLECTOR_PATH, &chTEXT_TROFEI_COLLECTOR_HEADER},
+    {&chTEXT_TROFEI_JIGSAW_MASTER_PATH, &chTEXT_TROFEI_JIGSAW_MASTER_HEADER},
+    {&chTEXT_TROFEI_ENDURANCE_PATH, &chTEXT_TROFEI_ENDURANCE_HEADER},
+    {&chTEXT_TROFEI_MEDITATION_PATH, &chTEXT_TROFEI_MEDITATION_HEADER},
+    {&chTEXT_TROFEI_BICH_PATH, &chTEXT_TROFEI_BICH_HEADER},
+    {&chTEXT_TROFEI_SAGE_PATH, &chTEXT_TROFEI_SAGE_HEADER},
+    {&chTEXT_TROFEI_OVERLORD_PATH, &chTEXT_TROFEI_OVERLORD_HEADER},
+};
+
 }  // namespace
 
 std::string TrophyPicture(TROFEIS kind, int level) {
-    // Indexed by TROFEIS, up to the overlord.
-    char* const* const kNames[] = {&chTEXT_TROFEI_COLLECTOR_PATH,  &chTEXT_TROFEI_JIGSAW_MASTER_PATH,
-                                   &chTEXT_TROFEI_ENDURANCE_PATH,  &chTEXT_TROFEI_MEDITATION_PATH,
-                                   &chTEXT_TROFEI_BICH_PATH,       &chTEXT_TROFEI_SAGE_PATH};
-    if (kind == OVERLORD) return chTEXT_TROFEI_OVERLORD_PATH;
-    return std::string(*kNames[kind]) + std::to_string(level) + chTEXT_TROFEI_EXTENSION;
+    if (kind == OVERLORD) return *kKinds[kind].picture;
+    return std::string(*kKinds[kind].picture) + std::to_string(level) + chTEXT_TROFEI_EXTENSION;
 }
+
+const char* TrophyHeader(TROFEIS kind) { return *kKinds[kind].header; }
 
 TROFEI::TROFEI(const char* picture, int typeHINT_)
     : ZSPRITE(picture), fontCol(ZOT::ZOTCOLOR{C_FONT_MAIN_COLOR}), typeHINT(typeHINT_) {}

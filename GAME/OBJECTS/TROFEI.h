@@ -16,6 +16,8 @@ namespace GAME {
 // name, the level and the picture extension ("trofi_master2.png"). The overlord has
 // a single picture whatever the level.
 std::string TrophyPicture(TROFEIS kind, int level);
+// The trophy's short name ("Собиратель").
+const char* TrophyHeader(TROFEIS kind);
 
 class TROFEI : public ZSPRITE {
 public:

@@ -28,15 +28,6 @@ const std::vector<ZST::iPOINT> kTrophySlots[] = {
     {{95, kUp}, {-95, kUp}, {285, kUp}, {-285, kUp}, {190, kLow}, {-190, kLow}, {0, kLow}},
 };
 
-// The short names shown as tooltips, by TROFEIS.
-const char* TrophyHeader(int kind) {
-    char* const* const kHeaders[] = {&chTEXT_TROFEI_COLLECTOR_HEADER,  &chTEXT_TROFEI_JIGSAW_MASTER_HEADER,
-                                     &chTEXT_TROFEI_ENDURANCE_HEADER,  &chTEXT_TROFEI_MEDITATION_HEADER,
-                                     &chTEXT_TROFEI_BICH_HEADER,       &chTEXT_TROFEI_SAGE_HEADER,
-                                     &chTEXT_TROFEI_OVERLORD_HEADER};
-    return *kHeaders[kind];
-}
-
 // Enter pressed this step or still held; its release step does not count.
 bool EnterDown() {
     const auto k = static_cast<unsigned char>(INPUTNAME->Key(kEnter));
@@ -85,10 +76,11 @@ void ZDIALOGWIN::MakeTrophies() {
         PackScope pack(C_NAME_PACK_TROFEI, C_PAS_TROFEI);
         for (int k = COLLECTOR; k <= OVERLORD; ++k) {
             if (reg->t[k] == 0) continue;
-            const std::string name = TrophyPicture(static_cast<TROFEIS>(k), reg->t[k]);
+            const auto kind = static_cast<TROFEIS>(k);
+            const std::string name = TrophyPicture(kind, reg->t[k]);
             std::printf("%s\n", name.c_str());
             auto trophy = std::make_unique<TROFEI>(name.c_str(), 1);
-            trophy->hint = TrophyHeader(k);
+            trophy->hint = TrophyHeader(kind);
             trophy->font = font;
             trofeiMassive.push_back(std::move(trophy));
         }

@@ -1,11 +1,9 @@
 #include "tests/board/BoardTest.h"
 
 #include "GAME/GameGlobals.h"
-#include "GAME/SAVE_LOAD_CONFIG.h"
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
-#include "gfx/HELPERS/ZFONT.h"
-#include "gfx/HELPERS/ZSPRITE.h"
+#include "tests/gfx/TestPictures.h"
 
 namespace {
 
@@ -24,47 +22,21 @@ void RenderPlay() { playing->Render(0); }
 void PostRenderPlay() { playing->PostRender(); }
 
 }  // namespace
-#include "tests/gfx/TestPictures.h"
 
 void BoardTest::SetUp() {
-    old = std::filesystem::current_path();
-    std::filesystem::current_path(game.dir());
-    LoadConfig();
-    Game = game.game.get();
-    zot = Game->GetGfx();
-    INPUTNAME = Game->GetInput();
-    // The game's fonts, empty: text is drawn as nothing.
-    for (ZOT::ZFONT** font : {&big, &comix, &expenseFont}) *font = new ZOT::ZFONT("no-font.fnt", 0);
-    // The shared pictures the win dialog draws with.
-    for (ZSPRITE** s : {&blackTranslucent, &sprRotPzl, &sprNotRotPzl}) *s = new ZSPRITE(zot->TextureCreate(8, 8));
+    shared.emplace(*game.game, game.dir());
+    shared->SetBlanks();
 }
 
 void BoardTest::TearDown() {
     playing = nullptr;
     results.clear();
-    for (ZOT::ZFONT** font : {&big, &comix, &expenseFont}) {
-        delete *font;
-        *font = nullptr;
-    }
-    for (ZSPRITE** s : {&blackTranslucent, &sprRotPzl, &sprNotRotPzl}) {
-        delete *s;
-        *s = nullptr;
-    }
-    Game = nullptr;
-    zot = nullptr;
-    INPUTNAME = nullptr;
-    std::filesystem::current_path(old);
+    shared.reset();
 }
 
 std::string BoardTest::Picture(int w, int h) {
     const auto path = game.dir() / ("picture-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            argb[static_cast<std::size_t>(y * w + x)] = 0xFF000040u | static_cast<std::uint32_t>((x * 7) & 0xFF) << 16 |
-                                                        static_cast<std::uint32_t>((y * 5) & 0xFF) << 8 |
-                                                        static_cast<std::uint32_t>((x + y) & 0x3F);
-    EXPECT_TRUE(WritePng(path, w, h, argb));
+    EXPECT_TRUE(WritePng(path, w, h, Varied(w, h)));
     return path.string();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/support/ScriptedPlayer.h"
+#include "tests/support/SharedObjects.h"
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -41,5 +43,5 @@ protected:
     ScriptedPlayer player{*game.platform, *game.game};
 
 private:
-    std::filesystem::path old;
+    std::optional<testsupport::SharedObjects> shared;
 };

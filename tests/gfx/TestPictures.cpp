@@ -19,6 +19,16 @@ std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t argb) {
     return std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), argb);
 }
 
+std::vector<std::uint32_t> Varied(int w, int h) {
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                0xFF000040u | static_cast<std::uint32_t>((x * 7) & 0xFF) << 16 |
+                static_cast<std::uint32_t>((y * 5) & 0xFF) << 8 | static_cast<std::uint32_t>((x + y) & 0x3F);
+    return argb;
+}
+
 bool WritePng(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb) {
     SDL_Surface* s = Surface(w, h, argb);
     const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;

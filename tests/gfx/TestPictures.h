@@ -7,6 +7,9 @@
 #include <vector>
 
 std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t argb);
+// Many colours, none of them black: every pixel differs from its neighbours,
+// so a piece cut from it shows where each pixel went.
+std::vector<std::uint32_t> Varied(int w, int h);
 bool WritePng(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb);
 bool WriteJpeg(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb);
 std::string FileBytes(const std::filesystem::path& path);

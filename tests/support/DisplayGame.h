@@ -3,61 +3,52 @@
 // test needs to draw a board or a window as the game shows it.
 #pragma once
 
+#include <optional>
+
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/PackScope.h"
-#include "GAME/SAVE_LOAD_CONFIG.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gamedata/GameFolder.h"
 #include "tests/gfx/GlGame.h"
+#include "tests/support/SharedObjects.h"
 
 namespace testsupport {
 
 class DisplayGame {
 public:
     DisplayGame() : folder_(false) {
-        booted_ = BootGlGame();
-        if (!booted_) return;
-        LoadConfig();
-        Game = ZOT::GetGame();
-        zot = Game->GetGfx();
-        INPUTNAME = Game->GetInput();
+        if (!BootGlGame()) return;
+        shared_.emplace(*ZOT::GetGame(), folder_.Game());
         Game->ChangeResolution(1024, 768, false);
         {
             GAME::PackScope pack(C_NAME_PACK_FONTS, C_PAS_FONTS);
-            comix = Font(chFONT_COMIX, FONT_SPACE_SMALL, C_FONT_MAIN_COLOR);
-            big = Font(chFONT_BIG, FONT_SPACE_BIG, C_FONT_MAIN_COLOR);
-            expenseFont = Font(chFONT_EXPENSE, FONT_SPACE_EXPENSE, 0xFFFFFFFFu);
+            shared_->SetFonts(Font(chFONT_COMIX, FONT_SPACE_SMALL, C_FONT_MAIN_COLOR),
+                              Font(chFONT_BIG, FONT_SPACE_BIG, C_FONT_MAIN_COLOR),
+                              Font(chFONT_EXPENSE, FONT_SPACE_EXPENSE, 0xFFFFFFFFu));
         }
+        ZSPRITE* turned = nullptr;
+        ZSPRITE* notTurned = nullptr;
         {
             GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
-            sprRotPzl = new ZSPRITE(chROT_YES);
-            sprNotRotPzl = new ZSPRITE(chROT_NO);
+            turned = new ZSPRITE(chROT_YES);
+            notTurned = new ZSPRITE(chROT_NO);
         }
-        const ZOT::ZOTTEX dim = zot->TextureCreate(1, 1);
-        *zot->TextureLock(dim) = BLACK_TRANSLUVENT;
-        zot->TextureUnlock(dim);
-        blackTranslucent = new ZSPRITE(dim);
-        blackTranslucent->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
-        blackTranslucent->CalculateHotSpot(ZOT::ZENUM::MID);
-        blackTranslucent->SetPos(Game->MS->x, Game->MS->y);
-    }
-    ~DisplayGame() {
-        for (ZOT::ZFONT** f : {&comix, &big, &expenseFont}) {
-            delete *f;
-            *f = nullptr;
-        }
-        for (ZSPRITE** s : {&sprRotPzl, &sprNotRotPzl, &blackTranslucent}) {
-            delete *s;
-            *s = nullptr;
-        }
+        const ZOT::ZOTTEX dimTexture = zot->TextureCreate(1, 1);
+        *zot->TextureLock(dimTexture) = BLACK_TRANSLUVENT;
+        zot->TextureUnlock(dimTexture);
+        auto* dim = new ZSPRITE(dimTexture);
+        dim->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
+        dim->CalculateHotSpot(ZOT::ZENUM::MID);
+        dim->SetPos(Game->MS->x, Game->MS->y);
+        shared_->SetPictures(dim, turned, notTurned);
     }
     DisplayGame(const DisplayGame&) = delete;
     DisplayGame& operator=(const DisplayGame&) = delete;
 
     // False when there is no display: the test should skip.
-    bool Booted() const { return booted_; }
+    bool Booted() const { return shared_.has_value(); }
 
 private:
     // As start-up makes the game's fonts.
@@ -69,7 +60,7 @@ private:
     }
 
     GameFolder folder_;
-    bool booted_ = false;
+    std::optional<SharedObjects> shared_;
 };
 
 }  // namespace testsupport

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "GAME/GameGlobals.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "ST/platform/PlatformHeadless.h"
 #include "gfx/HELPERS/ZFONT.h"
@@ -36,33 +35,14 @@ ZOT::ZFONT* TestFont(const std::filesystem::path& dir, int glyph) {
 }  // namespace
 
 void WinTest::SetUp() {
-    old = std::filesystem::current_path();
-    std::filesystem::current_path(game.dir());
-    LoadConfig();
-    Game = game.game.get();
-    zot = Game->GetGfx();
-    INPUTNAME = Game->GetInput();
-    comix = TestFont(game.dir(), kGlyph);
-    big = TestFont(game.dir(), kGlyph);
-    expenseFont = TestFont(game.dir(), kGlyph);
-    blackTranslucent = new ZSPRITE(Picture("dim.png", 1, 1).c_str());
-    sprRotPzl = new ZSPRITE(Picture("rot.png", 30, 30).c_str());
-    sprNotRotPzl = new ZSPRITE(Picture("norot.png", 20, 20).c_str());
+    shared.emplace(*game.game, game.dir());
+    shared->SetFonts(TestFont(game.dir(), kGlyph), TestFont(game.dir(), kGlyph), TestFont(game.dir(), kGlyph));
+    shared->SetPictures(new ZSPRITE(Picture("dim.png", 1, 1).c_str()), new ZSPRITE(Picture("rot.png", 30, 30).c_str()),
+                        new ZSPRITE(Picture("norot.png", 20, 20).c_str()));
 }
 
 void WinTest::TearDown() {
-    for (ZOT::ZFONT** font : {&comix, &big, &expenseFont}) {
-        delete *font;
-        *font = nullptr;
-    }
-    for (ZSPRITE** sprite : {&blackTranslucent, &sprRotPzl, &sprNotRotPzl}) {
-        delete *sprite;
-        *sprite = nullptr;
-    }
-    Game = nullptr;
-    zot = nullptr;
-    INPUTNAME = nullptr;
-    std::filesystem::current_path(old);
+    shared.reset();
 }
 
 std::string WinTest::Picture(const std::string& name, int w, int h) {

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/gfx/HeadlessGame.h"
+#include "tests/support/SharedObjects.h"
 #include "tests/support/TempDir.h"
 
 class TablesTest : public ::testing::Test {
@@ -44,5 +46,5 @@ protected:
     HeadlessGame game{1024, 768, false};
 
 private:
-    std::filesystem::path old;
+    std::optional<testsupport::SharedObjects> shared;
 };
