@@ -7,10 +7,35 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace assetgen;
 
 namespace {
+
+// The sound section of the game's default resource table: entry name and file,
+// in the table's order.
+std::vector<std::pair<std::string, std::string>> TableSounds()
+{
+    std::vector<std::pair<std::string, std::string>> sounds;
+    std::string section;
+#define RES_ROOT(element, def, global)
+#define RES_FONT(element, def, space, global, spaceGlobal)
+#define RES_SECTION(name) section = #name;
+#define RES_ENTRY(element, def, global) \
+    if (section == "sound")             \
+        sounds.emplace_back(#element, def);
+#define RES_END() section.clear();
+#include "GAME/RESOURCE_TABLE.inc"
+#undef RES_ROOT
+#undef RES_FONT
+#undef RES_SECTION
+#undef RES_ENTRY
+#undef RES_END
+    return sounds;
+}
 
 const std::vector<SoundAsset>& AllSounds()
 {
@@ -82,18 +107,14 @@ double Rms(const std::vector<float>& s, size_t from, size_t count)
 TEST(Sounds, AreTheTwentySevenTheGameLoads)
 {
     // The resource table's sound entries in order; files are name + ".ogg".
-    const char* expected[] = {
-        "button_disabled", "button_over", "button_play_press", "button_press", "close_pocket",
-        "element_arrive", "element_connection_high", "element_connection_med", "element_connection_low",
-        "element_pickup", "element_put", "element_rotation", "element_rotation_wrong", "game_01", "game_02",
-        "groups_arrive", "gui_click", "level_win", "puzzle_over", "puzzle_selection", "tools_hint", "tools_sort",
-        "use_pocket", "window_close", "window_open", "tools_on", "tools_off",
-    };
+    const std::vector<std::pair<std::string, std::string>> expected = TableSounds();
+    ASSERT_EQ(expected.size(), 27u);
     const std::vector<SoundAsset>& sounds = AllSounds();
-    ASSERT_EQ(sounds.size(), std::size(expected));
+    ASSERT_EQ(sounds.size(), expected.size());
     for (size_t i = 0; i < sounds.size(); ++i) {
-        EXPECT_EQ(sounds[i].name, expected[i]);
-        EXPECT_EQ(sounds[i].file, std::string(expected[i]) + ".ogg");
+        EXPECT_EQ(sounds[i].name, expected[i].first);
+        EXPECT_EQ(sounds[i].file, expected[i].second);
+        EXPECT_EQ(sounds[i].file, expected[i].first + ".ogg");
         EXPECT_EQ(sounds[i].music, sounds[i].name == "game_01" || sounds[i].name == "game_02") << sounds[i].name;
     }
 }

@@ -38,7 +38,7 @@ Image Canvas::Snapshot() const
     for (int y = 0; y < height_; ++y) {
         const uint32_t* row = Row(y);
         for (int x = 0; x < width_; ++x)
-            image.At(x, y) = 0xFF000000u | (row[x] & 0xFFFFFFu);
+            image.At(x, y) = row[x];
     }
     return image;
 }
@@ -61,6 +61,43 @@ Rgb Sample(const Image& image, float x, float y)
 void SetColour(cairo_t* cr, Rgb c, double alpha)
 {
     cairo_set_source_rgba(cr, Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), alpha);
+}
+
+void AddStops(cairo_pattern_t* pattern, std::initializer_list<Stop> stops)
+{
+    for (const Stop& s : stops)
+        cairo_pattern_add_color_stop_rgba(pattern, s.at, Clamp01(s.colour.r), Clamp01(s.colour.g), Clamp01(s.colour.b),
+                                          s.alpha);
+}
+
+void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops)
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    AddStops(p, stops);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void SetRadial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops)
+{
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
+    AddStops(p, stops);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+cairo_surface_t* SurfaceFromImage(const Image& image, cairo_format_t format)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(format, image.width, image.height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < image.width; ++x)
+            row[x] = Premultiply(image.At(x, y));
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
 }
 
 void PopBlurred(cairo_t* cr, int radius, double alpha, double dx, double dy)

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace assetgen {
 
@@ -46,6 +47,8 @@ public:
         End();
     }
 
+    // The pixels as painted. A puzzle picture paints every pixel opaque; one it
+    // leaves out stays transparent, where the picture tests see it.
     Image Snapshot() const;
 
 private:
@@ -63,6 +66,21 @@ private:
 Rgb Sample(const Image& image, float x, float y);
 
 void SetColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+
+// One colour stop of a gradient.
+struct Stop {
+    double at;
+    Rgb colour;
+    double alpha = 1.0;
+};
+void AddStops(cairo_pattern_t* pattern, std::initializer_list<Stop> stops);
+// Makes a linear gradient, or a radial one around (cx, cy), the current source.
+void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+void SetRadial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops);
+
+// A cairo surface holding `image` (straight alpha in, premultiplied inside);
+// the caller destroys it. RGB24 ignores the alpha.
+cairo_surface_t* SurfaceFromImage(const Image& image, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 
 // Ends a cairo_push_group and paints it blurred (soft shadows, glows, haze),
 // offset by (dx, dy).

@@ -14,14 +14,7 @@ constexpr int kMargin = 16;
 
 void PaintImage(cairo_t* cr, const Image& image, double x, double y)
 {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int row = 0; row < image.height; ++row)
-        std::copy_n(&image.pixels[size_t(row) * image.width], image.width,
-                    reinterpret_cast<uint32_t*>(data + size_t(row) * stride));
-    cairo_surface_mark_dirty(s);
+    cairo_surface_t* s = SurfaceFromImage(image, CAIRO_FORMAT_RGB24);
     cairo_set_source_surface(cr, s, x, y);
     cairo_paint(cr);
     cairo_surface_destroy(s);

@@ -1,9 +1,8 @@
 #include "Image.h"
 
-#include "Colour.h"
+#include "Canvas.h"
 
-#include <cairo.h>
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -29,7 +28,7 @@ const std::array<float, 256>& SrgbToLinear()
 
 uint32_t LinearToSrgb8(float v)
 {
-    v = v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+    v = Clamp01(v);
     const double c = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
     return static_cast<uint32_t>(c * 255.0 + 0.5);
 }
@@ -75,8 +74,6 @@ std::vector<Taps> MakeTaps(int srcLen, int dstLen)
     return taps;
 }
 
-int ClampIndex(int i, int len) { return i < 0 ? 0 : (i >= len ? len - 1 : i); }
-
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
 {
     auto* out = static_cast<std::vector<uint8_t>*>(closure);
@@ -99,7 +96,7 @@ Image Downscale(const Image& src, int w, int h)
             const Taps& t = xTaps[x];
             float acc[4] = {0.f, 0.f, 0.f, 0.f};
             for (size_t k = 0; k < t.weights.size(); ++k) {
-                const uint32_t p = src.At(ClampIndex(t.first + int(k), src.width), y);
+                const uint32_t p = src.At(std::clamp(t.first + int(k), 0, src.width - 1), y);
                 const float wk = t.weights[k];
                 acc[0] += wk * toLinear[(p >> 16) & 0xFF];
                 acc[1] += wk * toLinear[(p >> 8) & 0xFF];
@@ -116,11 +113,11 @@ Image Downscale(const Image& src, int w, int h)
         for (int x = 0; x < w; ++x) {
             float acc[4] = {0.f, 0.f, 0.f, 0.f};
             for (size_t k = 0; k < t.weights.size(); ++k) {
-                const float* p = &mid[(size_t(ClampIndex(t.first + int(k), src.height)) * w + x) * 4];
+                const float* p = &mid[(size_t(std::clamp(t.first + int(k), 0, src.height - 1)) * w + x) * 4];
                 for (int c = 0; c < 4; ++c)
                     acc[c] += t.weights[k] * p[c];
             }
-            float a = acc[3] < 0.f ? 0.f : (acc[3] > 1.f ? 1.f : acc[3]);
+            const float a = Clamp01(acc[3]);
             out.At(x, y) = (static_cast<uint32_t>(a * 255.f + 0.5f) << 24) | (LinearToSrgb8(acc[0]) << 16) |
                            (LinearToSrgb8(acc[1]) << 8) | LinearToSrgb8(acc[2]);
         }
@@ -133,18 +130,7 @@ std::vector<uint8_t> EncodePng(const Image& image)
     bool opaque = true;
     for (uint32_t p : image.pixels)
         opaque = opaque && (p >> 24) == 0xFF;
-    const cairo_format_t format = opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
-    cairo_surface_t* surface = cairo_image_surface_create(format, image.width, image.height);
-    const int stride = cairo_image_surface_get_stride(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-        for (int x = 0; x < image.width; ++x) {
-            // Cairo stores premultiplied alpha; our words are straight.
-            row[x] = Premultiply(image.At(x, y));
-        }
-    }
-    cairo_surface_mark_dirty(surface);
+    cairo_surface_t* surface = SurfaceFromImage(image, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
     std::vector<uint8_t> bytes;
     cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
     cairo_surface_destroy(surface);

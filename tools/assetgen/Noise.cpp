@@ -1,5 +1,6 @@
 #include "Noise.h"
 
+#include "Colour.h"
 #include "Rng.h"
 
 #include <cmath>
@@ -73,7 +74,7 @@ float Noise::Ridged(float x, float y, int octaves) const
     for (int i = 0; i < octaves; ++i) {
         float n = 1.f - std::fabs(Perlin(x + i * 3.7f, y + i * 11.3f) * 1.4f);
         n = n * n * weight;
-        weight = n < 0.f ? 0.f : (n > 1.f ? 1.f : n);
+        weight = Clamp01(n);
         sum += n * amp;
         norm += amp;
         amp *= 0.5f;

@@ -15,8 +15,6 @@ public:
     float Fbm(float x, float y, int octaves, float lacunarity = 2.f, float gain = 0.5f) const;
     // Sharp-crested sum (mountain ridges, veins); result in [0, 1].
     float Ridged(float x, float y, int octaves) const;
-    // One-dimensional fractal profile, for skylines and shore lines.
-    float Line(float x, int octaves) const { return Fbm(x, 17.31f, octaves); }
 
 private:
     std::array<uint8_t, 512> perm_{};

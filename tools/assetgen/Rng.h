@@ -31,9 +31,6 @@ public:
     bool Chance(double p) { return Uniform() < p; }
     // Roughly normal (sum of four uniforms), enough for jitter and scatter.
     double Gauss() { return (Uniform() + Uniform() + Uniform() + Uniform() - 2.0) * 1.7320508; }
-    // An independent stream, so adding draws to one part of a picture does not
-    // reshuffle every other part.
-    Rng Fork(uint64_t salt) { return Rng(NextU64() ^ (salt * 0xD1B54A32D192ED03ull)); }
 
 private:
     uint64_t state_;

@@ -9,9 +9,8 @@ namespace assetgen {
 
 Voronoi::Voronoi(std::vector<Point> sites) : sites_(std::move(sites))
 {
-    float maxX = 0.f, maxY = 0.f;
+    float maxX = -1e30f, maxY = -1e30f;
     minX_ = minY_ = 1e30f;
-    maxX = maxY = -1e30f;
     for (const Point& p : sites_) {
         minX_ = std::min(minX_, p.x);
         minY_ = std::min(minY_, p.y);

@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
     const std::vector<std::vector<Image>> previews = AddPuzzlePictures(catalogue, dir);
     std::printf("puzzle pictures and thumbnails: %.2f s\n", step.Lap());
 
-    for (const ui::GeneratedPicture& p : ui::MakeInterfaceArt()) dir.Add(p.pack, p.name, p.bytes);
+    // Drawn once: the packs take the encoded bytes, the review sheet the pictures.
+    const std::vector<ui::GeneratedPicture> interfaceArt = ui::MakeInterfaceArt();
+    for (const ui::GeneratedPicture& p : interfaceArt) dir.Add(p.pack, p.name, p.bytes);
     std::printf("interface art: %.2f s\n", step.Lap());
 
     for (const fonts::GeneratedFile& f : fonts::MakeFonts()) dir.Add("fonts", f.name, f.bytes);
@@ -125,7 +127,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> categoryNames;
     for (const PuzzleCategory& c : catalogue) categoryNames.push_back(c.name);
     ok &= WriteGameTables(root, ui::kGameTitle, categoryNames);
-    ok &= WriteFile(argv[2], EncodePng(StackSheets(MakeContactSheet(catalogue, previews), ui::MakeInterfaceSheet())));
+    const Image sheet = StackSheets(MakeContactSheet(catalogue, previews), ui::MakeInterfaceSheet(interfaceArt));
+    ok &= WriteFile(argv[2], EncodePng(sheet));
     std::printf("packs, tables and contact sheet: %.2f s\n", step.Lap());
 
     for (const auto& [pack, bytes] : dir.Sizes())

@@ -12,13 +12,8 @@ namespace packwriter {
 
 namespace {
 
-bool EndsWith(const std::string& s, const char* suffix) {
-    const std::string tail(suffix);
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool AlreadyCompressed(const std::string& name) {
-    return EndsWith(name, ".png") || EndsWith(name, ".jpg") || EndsWith(name, ".ogg");
+    return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".ogg");
 }
 
 // Raw deflate of the whole entry, as a zip stores it.

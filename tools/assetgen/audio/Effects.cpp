@@ -142,11 +142,7 @@ Stereo GroupsArrive()
     return s;
 }
 
-Stereo GuiClick()
-{
-    Stereo s = Mono2(Click(0.025, 2000.0, 111));
-    return s;
-}
+Stereo GuiClick() { return Mono2(Click(0.025, 2000.0, 111)); }
 
 Stereo LevelWin()
 {
@@ -228,18 +224,11 @@ Stereo WindowClose()
     return s;
 }
 
-Stereo ToolsOn()
+// A tool switching: two short tones, rising when it goes on, falling when off.
+Stereo ToolSwitch(const char* first, const char* second)
 {
-    Stereo s = Mono2(Blip(Hz("A5"), Hz("A5"), 0.07, 3500.0));
-    s.Add(Blip(Hz("E6"), Hz("E6"), 0.1, 3500.0), 0.07, 0.7f);
-    AddReverb(s, {0.4f, 0.5f, 0.15f}, 0.2);
-    return s;
-}
-
-Stereo ToolsOff()
-{
-    Stereo s = Mono2(Blip(Hz("E6"), Hz("E6"), 0.07, 3500.0));
-    s.Add(Blip(Hz("A5"), Hz("A5"), 0.1, 3500.0), 0.07, 0.7f);
+    Stereo s = Mono2(Blip(Hz(first), Hz(first), 0.07, 3500.0));
+    s.Add(Blip(Hz(second), Hz(second), 0.1, 3500.0), 0.07, 0.7f);
     AddReverb(s, {0.4f, 0.5f, 0.15f}, 0.2);
     return s;
 }
@@ -274,8 +263,8 @@ const Recipe kRecipes[] = {
     {"use_pocket", UsePocket, -2.f},
     {"window_close", WindowClose, -3.f},
     {"window_open", WindowOpen, -3.f},
-    {"tools_on", ToolsOn, -4.f},
-    {"tools_off", ToolsOff, -4.f},
+    {"tools_on", [] { return ToolSwitch("A5", "E6"); }, -4.f},
+    {"tools_off", [] { return ToolSwitch("E6", "A5"); }, -4.f},
 };
 
 } // namespace

@@ -19,11 +19,6 @@ void Biquad::Tune(double hz, double q)
         b1_ = 1.0 - cw;
         b2_ = b0_;
         break;
-    case Kind::HighPass:
-        b0_ = (1.0 + cw) / 2.0;
-        b1_ = -(1.0 + cw);
-        b2_ = b0_;
-        break;
     case Kind::BandPass:
         b0_ = alpha;
         b1_ = 0.0;

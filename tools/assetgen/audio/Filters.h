@@ -5,7 +5,7 @@ namespace assetgen::audio {
 // RBJ biquad sections; coefficients may be changed between samples for sweeps.
 class Biquad {
 public:
-    enum class Kind { LowPass, HighPass, BandPass };
+    enum class Kind { LowPass, BandPass };
     Biquad(Kind kind, double hz, double q) : kind_(kind) { Tune(hz, q); }
     void Tune(double hz, double q);
     float Process(float x);

@@ -36,13 +36,13 @@ Mono Bell(double hz, double seconds, float brightness)
 Mono ElectricPiano(double hz, double seconds)
 {
     Mono out(ToFrames(seconds));
-    double pc = 0.0, pm = 0.0;
+    double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(i);
-        pm += hz / kRate;
-        pc += hz / kRate;
+        phase += hz / kRate;
+        // Carrier and modulator share one phase: a 1:1 FM ratio.
         const double index = 1.6 * std::exp(-t * 5.0) + 0.15;
-        const double v = std::sin(kTwoPi * pc + std::sin(kTwoPi * pm) * index);
+        const double v = std::sin(kTwoPi * phase + std::sin(kTwoPi * phase) * index);
         out[i] = static_cast<float>(v * Strike(t, 0.004, seconds * 0.35) * (1.0 - std::exp(-(seconds - t) * 40.0)));
     }
     return out;

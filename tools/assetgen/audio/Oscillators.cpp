@@ -33,27 +33,10 @@ float Oscillator::Next(double hz)
     case Wave::Sine: v = std::sin(kTwoPi * phase_); break;
     case Wave::Triangle: v = 1.0 - 4.0 * std::fabs(phase_ - 0.5); break;
     case Wave::Saw: v = 2.0 * phase_ - 1.0 - PolyBlep(phase_, dt); break;
-    case Wave::Square: {
-        v = phase_ < 0.5 ? 1.0 : -1.0;
-        v += PolyBlep(phase_, dt);
-        double t2 = phase_ + 0.5;
-        t2 -= std::floor(t2);
-        v -= PolyBlep(t2, dt);
-        break;
-    }
     }
     phase_ += dt;
     phase_ -= std::floor(phase_);
     return static_cast<float>(v);
-}
-
-float NoiseSource::Next()
-{
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<float>(static_cast<double>(z >> 11) * 0x1.0p-52 - 1.0);
 }
 
 double NoteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }

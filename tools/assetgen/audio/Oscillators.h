@@ -1,13 +1,15 @@
 #pragma once
 
+#include "../Rng.h"
+
 #include <cstdint>
 
 namespace assetgen::audio {
 
-enum class Wave { Sine, Triangle, Saw, Square };
+enum class Wave { Sine, Triangle, Saw };
 
-// A phase-accumulating oscillator; saw and square are band-limited with
-// PolyBLEP so high notes do not alias into hiss.
+// A phase-accumulating oscillator; the saw is band-limited with PolyBLEP so
+// high notes do not alias into hiss.
 class Oscillator {
 public:
     explicit Oscillator(Wave wave, double phase = 0.0) : wave_(wave), phase_(phase) {}
@@ -21,11 +23,11 @@ private:
 // White noise from our own generator, so every run sounds the same.
 class NoiseSource {
 public:
-    explicit NoiseSource(uint64_t seed) : state_(seed) {}
-    float Next();
+    explicit NoiseSource(uint64_t seed) : rng_(seed) {}
+    float Next() { return rng_.RangeF(-1.0, 1.0); }
 
 private:
-    uint64_t state_;
+    Rng rng_;
 };
 
 // Equal-tempered frequency of a MIDI note number (69 = A4 = 440 Hz).

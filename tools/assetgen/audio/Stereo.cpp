@@ -22,19 +22,6 @@ void Stereo::Add(const Mono& sound, double seconds, float gain, float pan, bool 
     }
 }
 
-void Stereo::Add(const Stereo& sound, double seconds, float gain)
-{
-    const size_t start = ToFrames(seconds);
-    if (start + sound.Frames() > Frames()) {
-        left.resize(start + sound.Frames(), 0.f);
-        right.resize(start + sound.Frames(), 0.f);
-    }
-    for (size_t i = 0; i < sound.Frames(); ++i) {
-        left[start + i] += sound.left[i] * gain;
-        right[start + i] += sound.right[i] * gain;
-    }
-}
-
 float Stereo::Peak() const
 {
     float peak = 0.f;

@@ -20,7 +20,6 @@ struct Stereo {
     // (-1 left .. 1 right). Grows the buffer as needed, or, when `wrap` is
     // set, folds anything past the end back to the start (seamless loops).
     void Add(const Mono& sound, double seconds, float gain, float pan = 0.f, bool wrap = false);
-    void Add(const Stereo& sound, double seconds, float gain);
 
     float Peak() const;
     // Scales so the loudest sample sits at `dbfs` (e.g. -1).

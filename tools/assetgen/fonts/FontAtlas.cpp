@@ -246,10 +246,10 @@ BitmapFont RenderBitmapFont(const FontStyle& style, const std::vector<char32_t>&
             std::fprintf(stderr, "%s: no face has U+%04X\n", style.fntName.c_str(), static_cast<unsigned>(c));
             continue;
         }
-        FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+        const int advance = Advance(face, index); // loads the glyph, ready to render
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
         const FT_Bitmap& bm = face->glyph->bitmap;
-        cell.glyph.advance = c == U'\t' ? TabAdvance(faces) : static_cast<int>(std::lround(face->glyph->advance.x / 64.0));
+        cell.glyph.advance = c == U'\t' ? TabAdvance(faces) : advance;
         const bool blank = c == U'\t' || bm.rows == 0 || bm.width == 0;
         const int rows = blank ? 0 : static_cast<int>(bm.rows);
         Coverage cov(cell.glyph.advance + 2 * style.pad, std::max(1, rows + 2 * style.pad));

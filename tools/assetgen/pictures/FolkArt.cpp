@@ -14,15 +14,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void SetGradient(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb a, Rgb b)
-{
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgb(g, 0, Clamp01(a.r), Clamp01(a.g), Clamp01(a.b));
-    cairo_pattern_add_color_stop_rgb(g, 1, Clamp01(b.r), Clamp01(b.g), Clamp01(b.b));
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-}
-
 // One brush stroke: a round head at (x0, y0) thinning to a tail at (x1, y1),
 // bowed sideways by `bend`; the paint fades from `head` to `tail`.
 void Stroke(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double bend, Rgb head, Rgb tail)
@@ -37,7 +28,7 @@ void Stroke(cairo_t* cr, double x0, double y0, double x1, double y1, double widt
                    x0 - nx * width, y0 - ny * width, mx - nx * width * 0.3, my - ny * width * 0.3);
     cairo_curve_to(cr, mx - nx * width * 0.2, my - ny * width * 0.2, x1, y1, x1, y1);
     cairo_close_path(cr);
-    SetGradient(cr, x0, y0, x1, y1, head, tail);
+    SetLinear(cr, x0, y0, x1, y1, {{0, head}, {1, tail}});
     cairo_fill(cr);
 }
 
@@ -86,9 +77,9 @@ void Leaf(cairo_t* cr, double x, double y, double angle, double len, bool red)
     cairo_curve_to(cr, x + (tx - x) * 0.8 - nx * 0.6, y + (ty - y) * 0.8 - ny * 0.6, x + (tx - x) * 0.3 - nx, y + (ty - y) * 0.3 - ny, x, y);
     cairo_close_path(cr);
     if (red)
-        SetGradient(cr, x, y, tx, ty, kCinnabarDark, kCinnabar);
+        SetLinear(cr, x, y, tx, ty, {{0, kCinnabarDark}, {1, kCinnabar}});
     else
-        SetGradient(cr, x + nx, y + ny, x - nx, y - ny, kGoldLight, kGoldDark);
+        SetLinear(cr, x + nx, y + ny, x - nx, y - ny, {{0, kGoldLight}, {1, kGoldDark}});
     cairo_fill_preserve(cr);
     SetColour(cr, Hex(0x1A0A06), 0.7);
     cairo_set_line_width(cr, 1.0);
@@ -127,7 +118,7 @@ void Khokhloma(Canvas& c, Rng& rng)
     // Red bands with a golden wave top and bottom.
     for (int side = 0; side < 2; ++side) {
         const double y0 = side ? H - 46 : 0;
-        SetGradient(cr, 0, y0, 0, y0 + 46, kCinnabar, kCinnabarDark);
+        SetLinear(cr, 0, y0, 0, y0 + 46, {{0, kCinnabar}, {1, kCinnabarDark}});
         cairo_rectangle(cr, 0, y0, W, 46);
         cairo_fill(cr);
         SetColour(cr, kGold);

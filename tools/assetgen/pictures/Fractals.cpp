@@ -43,6 +43,10 @@ template <class F> void ShadeSmooth(Canvas& canvas, F&& f)
 // Maps pixel coordinates to the complex plane: `centre`, `span` across the
 // longer side, turned by `angle`.
 struct View {
+    View(const Canvas& canvas, Complex centre, double span, double angle)
+        : centre(centre), span(span), angle(angle), W(canvas.Width()), H(canvas.Height())
+    {
+    }
     Complex centre;
     double span;
     double angle;
@@ -125,14 +129,14 @@ const Gradient kReef{{0.f, Hex(0x04302E)}, {0.2f, Hex(0x0E8A7A)}, {0.35f, Hex(0x
 
 void Seahorses(Canvas& c, Rng& rng)
 {
-    const View v{{-0.7435669, 0.1314023}, 0.0085, 0.6, double(c.Width()), double(c.Height())};
+    const View v(c, {-0.7435669, 0.1314023}, 0.0085, 0.6);
     ShadeSmooth(c, [&](float x, float y) { return MandelbrotPoint(v.At(x, y), 700, kEmber, 0.9, 0.8, false); });
     FinishPicture(c, 0.015f, 0.15f, rng.NextU64());
 }
 
 void Spiral(Canvas& c, Rng& rng)
 {
-    const View v{{-0.761574, -0.0847596}, 0.0032, 1.4, double(c.Width()), double(c.Height())};
+    const View v(c, {-0.761574, -0.0847596}, 0.0032, 1.4);
     ShadeSmooth(c, [&](float x, float y) { return MandelbrotPoint(v.At(x, y), 600, kReef, 1.1, 2.2, false); });
     FinishPicture(c, 0.015f, 0.15f, rng.NextU64());
 }
@@ -141,7 +145,7 @@ void BurningShip(Canvas& c, Rng& rng)
 {
     const Gradient fire{{0.f, Hex(0x10041A)}, {0.2f, Hex(0x6A0A2A)}, {0.4f, Hex(0xE83A0A)}, {0.55f, Hex(0xFFC040)},
                         {0.65f, Hex(0xFFF8D0)}, {0.8f, Hex(0x3A8AC8)}, {0.92f, Hex(0x1A2A6A)}};
-    const View v{{-1.7625, -0.0318}, 0.09, 0.0, double(c.Width()), double(c.Height())};
+    const View v(c, {-1.7625, -0.0318}, 0.09, 0.0);
     ShadeSmooth(c, [&](float x, float y) { return MandelbrotPoint(v.At(x, y), 500, fire, 1.3, 0.0, true); });
     FinishPicture(c, 0.015f, 0.2f, rng.NextU64());
 }
@@ -175,7 +179,7 @@ void JuliaSpiral(Canvas& c, Rng& rng)
     const Gradient out{{0.f, Hex(0x120A3A)}, {0.25f, Hex(0x4A2AA8)}, {0.45f, Hex(0xE86AC8)}, {0.6f, Hex(0xFFE0C0)},
                        {0.75f, Hex(0x3AC0C8)}, {0.9f, Hex(0x0A3A6A)}};
     const Gradient in{{0.f, Hex(0xFFF0B0)}, {0.3f, Hex(0xFF9A3A)}, {0.6f, Hex(0xA82A4A)}, {1.f, Hex(0x2A0A3A)}};
-    const View v{{0.0, 0.0}, 2.1, 0.3, double(c.Width()), double(c.Height())};
+    const View v(c, {0.0, 0.0}, 2.1, 0.3);
     ShadeSmooth(c, [&](float x, float y) { return JuliaPoint(v.At(x, y), {-0.8, 0.156}, out, in, 400); });
     FinishPicture(c, 0.015f, 0.2f, rng.NextU64());
 }
@@ -185,7 +189,7 @@ void JuliaDendrite(Canvas& c, Rng& rng)
     const Gradient out{{0.f, Hex(0x04202A)}, {0.2f, Hex(0x0A6A5A)}, {0.4f, Hex(0xA8E060)}, {0.55f, Hex(0xFFF8C0)},
                        {0.7f, Hex(0xF09A3A)}, {0.85f, Hex(0x8A2A5A)}};
     const Gradient in{{0.f, Hex(0xFFFFFF)}, {0.3f, Hex(0x9AD8FF)}, {0.7f, Hex(0x2A5AA8)}, {1.f, Hex(0x0A1A3A)}};
-    const View v{{0.0, 0.0}, 1.7, 1.5708, double(c.Width()), double(c.Height())};
+    const View v(c, {0.0, 0.0}, 1.7, 1.5708);
     ShadeSmooth(c, [&](float x, float y) { return JuliaPoint(v.At(x, y), {-0.4, 0.6}, out, in, 400); });
     FinishPicture(c, 0.015f, 0.2f, rng.NextU64());
 }
@@ -195,7 +199,7 @@ void JuliaDendrite(Canvas& c, Rng& rng)
 void NewtonStar(Canvas& c, Rng& rng)
 {
     const Rgb roots[5] = {Hex(0xE8463A), Hex(0xF8C030), Hex(0x3AB86A), Hex(0x2A7AD8), Hex(0x9A4AD0)};
-    const View v{{0.0, 0.0}, 1.7, 0.1, double(c.Width()), double(c.Height())};
+    const View v(c, {0.0, 0.0}, 1.7, 0.1);
     ShadeSmooth(c, [&](float x, float y) {
         const Complex start = v.At(x, y);
         double zr = start.real(), zi = start.imag();

@@ -90,23 +90,21 @@ void PaintSky(Canvas& canvas, const SkyStyle& sky, uint64_t seed)
 void PaintDisc(Canvas& canvas, float x, float y, float radius, Rgb core, Rgb halo, float haloSize)
 {
     cairo_t* cr = canvas.Cr();
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, radius * 0.8, x, y, radius * haloSize);
-    cairo_pattern_add_color_stop_rgba(glow, 0, halo.r, halo.g, halo.b, 0.55);
-    cairo_pattern_add_color_stop_rgba(glow, 0.3, halo.r, halo.g, halo.b, 0.18);
-    cairo_pattern_add_color_stop_rgba(glow, 1, halo.r, halo.g, halo.b, 0);
-    cairo_set_source(cr, glow);
+    SetRadial(cr, x, y, radius * 0.8, radius * haloSize, {{0, halo, 0.55}, {0.3, halo, 0.18}, {1, halo, 0}});
     cairo_arc(cr, x, y, radius * haloSize, 0, 2 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
 
     cairo_pattern_t* disc = cairo_pattern_create_radial(x - radius * 0.2, y - radius * 0.2, 0, x, y, radius);
-    const Rgb rim = Mix(core, halo, 0.35f);
-    cairo_pattern_add_color_stop_rgb(disc, 0, Clamp01(core.r), Clamp01(core.g), Clamp01(core.b));
-    cairo_pattern_add_color_stop_rgb(disc, 1, Clamp01(rim.r), Clamp01(rim.g), Clamp01(rim.b));
+    AddStops(disc, {{0, core}, {1, Mix(core, halo, 0.35f)}});
     cairo_set_source(cr, disc);
     cairo_arc(cr, x, y, radius, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(disc);
+}
+
+void PaintSun(Canvas& canvas, const SkyStyle& sky, float radius, Rgb core, Rgb halo, float haloSize)
+{
+    PaintDisc(canvas, sky.sunX * canvas.Width(), sky.sunY * canvas.Height(), radius * canvas.Width(), core, halo, haloSize);
 }
 
 std::vector<float> PaintRange(Canvas& canvas, const RangeStyle& range, uint64_t seed)
@@ -245,16 +243,10 @@ void PaintConifer(cairo_t* cr, double x, double base, double h, Rgb dark, Rgb li
         }
         cairo_curve_to(cr, cx - hw * 0.8, yb - h * 0.02, cx - hw * 0.3, yt + (yb - yt) * 0.5, cx + lean * 0.3, yt);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(cx - hw, 0, cx + hw, 0);
-        const Rgb mid = Mix(dark, lit, 0.45f);
-        cairo_pattern_add_color_stop_rgb(g, 0, Clamp01(dark.r), Clamp01(dark.g), Clamp01(dark.b));
-        cairo_pattern_add_color_stop_rgb(g, 0.55, Clamp01(mid.r), Clamp01(mid.g), Clamp01(mid.b));
-        cairo_pattern_add_color_stop_rgb(g, 1, Clamp01(lit.r), Clamp01(lit.g), Clamp01(lit.b));
-        cairo_set_source(cr, g);
+        SetLinear(cr, cx - hw, 0, cx + hw, 0, {{0, dark}, {0.55, Mix(dark, lit, 0.45f)}, {1, lit}});
         if (snowy) {
             // Snow lies on the upper face of every tier.
             cairo_fill(cr);
-            cairo_pattern_destroy(g);
             const Rgb snow = Mix(Hex(0xE8F0FF), lit, 0.15f);
             SetColour(cr, snow);
             cairo_move_to(cr, cx + lean * 0.3, yt);
@@ -270,12 +262,10 @@ void PaintConifer(cairo_t* cr, double x, double base, double h, Rgb dark, Rgb li
         }
         if (h < 60.0) {
             cairo_fill(cr);
-            cairo_pattern_destroy(g);
             continue;
         }
         // Big trees get needle tufts so close-up pieces are not flat.
         cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
         cairo_save(cr);
         cairo_clip(cr);
         cairo_set_line_width(cr, std::max(1.0, h * 0.006));
@@ -321,9 +311,7 @@ void PaintRoundTree(cairo_t* cr, double x, double base, double h, Rgb dark, Rgb 
     for (const Blob& b : blobs) {
         const Rgb mid = Mix(dark, lit, 0.5f);
         cairo_pattern_t* g = cairo_pattern_create_radial(b.x + b.r * 0.35, b.y - b.r * 0.4, b.r * 0.1, b.x, b.y, b.r);
-        cairo_pattern_add_color_stop_rgb(g, 0, Clamp01(lit.r), Clamp01(lit.g), Clamp01(lit.b));
-        cairo_pattern_add_color_stop_rgb(g, 0.5, Clamp01(mid.r), Clamp01(mid.g), Clamp01(mid.b));
-        cairo_pattern_add_color_stop_rgb(g, 1, Clamp01(dark.r), Clamp01(dark.g), Clamp01(dark.b));
+        AddStops(g, {{0, lit}, {0.5, mid}, {1, dark}});
         cairo_set_source(cr, g);
         // Ragged outline: a ring of small bumps instead of a plain circle.
         const int bumps = 9;
@@ -462,13 +450,8 @@ void PaintPalm(cairo_t* cr, double x, double base, double h, double lean, Rgb da
         cairo_close_path(cr);
         const float tone = rng.RangeF(0.3, 1.0);
         const Rgb c = Mix(dark, lit, tone);
-        cairo_pattern_t* g = cairo_pattern_create_linear(tx, ty, ex, ey);
-        cairo_pattern_add_color_stop_rgb(g, 0, Clamp01(c.r * 0.7f), Clamp01(c.g * 0.7f), Clamp01(c.b * 0.7f));
-        cairo_pattern_add_color_stop_rgb(g, 0.5, Clamp01(c.r), Clamp01(c.g), Clamp01(c.b));
-        cairo_pattern_add_color_stop_rgb(g, 1, Clamp01(c.r * 0.8f), Clamp01(c.g * 0.8f), Clamp01(c.b * 0.8f));
-        cairo_set_source(cr, g);
+        SetLinear(cr, tx, ty, ex, ey, {{0, c * 0.7f}, {0.5, c}, {1, c * 0.8f}});
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
         SetColour(cr, Mix(c, lit * 1.3f, 0.5f), 0.8);
         cairo_set_line_width(cr, std::max(0.8, h * 0.005));
         cairo_move_to(cr, tx, ty);
@@ -527,15 +510,10 @@ void PaintHouse(cairo_t* cr, double x, double base, double w, Rgb wall, Rgb roof
     const int logs = 7;
     for (int i = 0; i < logs; ++i) {
         const double y0 = base - h + h * i / logs;
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y0 + h / logs);
         const Rgb hi = wall * 1.15f, lo = wall * 0.6f;
-        cairo_pattern_add_color_stop_rgb(g, 0, Clamp01(lo.r), Clamp01(lo.g), Clamp01(lo.b));
-        cairo_pattern_add_color_stop_rgb(g, 0.4, Clamp01(hi.r), Clamp01(hi.g), Clamp01(hi.b));
-        cairo_pattern_add_color_stop_rgb(g, 1, Clamp01(lo.r), Clamp01(lo.g), Clamp01(lo.b));
-        cairo_set_source(cr, g);
+        SetLinear(cr, 0, y0, 0, y0 + h / logs, {{0, lo}, {0.4, hi}, {1, lo}});
         cairo_rectangle(cr, x - w / 2, y0, w, h / logs + 0.5);
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
     }
     // Windows with a warm glow spilling out.
     const int windows = w > 60 ? 2 : 1;
@@ -576,13 +554,8 @@ void PaintHouse(cairo_t* cr, double x, double base, double w, Rgb wall, Rgb roof
     cairo_line_to(cr, x, base - h - roofH);
     cairo_line_to(cr, x + w / 2 + eave, base - h + 2);
     cairo_close_path(cr);
-    cairo_pattern_t* r = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
-    const Rgb roofLit = roof * 1.25f;
-    cairo_pattern_add_color_stop_rgb(r, 0, Clamp01(roof.r * 0.7f), Clamp01(roof.g * 0.7f), Clamp01(roof.b * 0.7f));
-    cairo_pattern_add_color_stop_rgb(r, 1, Clamp01(roofLit.r), Clamp01(roofLit.g), Clamp01(roofLit.b));
-    cairo_set_source(cr, r);
+    SetLinear(cr, x - w / 2, 0, x + w / 2, 0, {{0, roof * 0.7f}, {1, roof * 1.25f}});
     cairo_fill(cr);
-    cairo_pattern_destroy(r);
     if (snowRoof) {
         SetColour(cr, Hex(0xF2F6FF));
         cairo_move_to(cr, x - w / 2 - eave * 1.2, base - h + 1);
@@ -606,18 +579,13 @@ void PaintRays(Canvas& canvas, float x, float y, Rgb colour, float strength, Rng
     for (int i = 0; i < 14; ++i) {
         const double a = kPi * 0.5 + rng.Range(-1.1, 1.1);
         const double wid = rng.Range(0.02, 0.07);
-        cairo_pattern_t* g = cairo_pattern_create_radial(sx, sy, 0, sx, sy, reach);
         const double alpha = strength * rng.Range(0.3, 1.0);
-        cairo_pattern_add_color_stop_rgba(g, 0, colour.r, colour.g, colour.b, alpha);
-        cairo_pattern_add_color_stop_rgba(g, 0.7, colour.r, colour.g, colour.b, alpha * 0.25);
-        cairo_pattern_add_color_stop_rgba(g, 1, colour.r, colour.g, colour.b, 0);
-        cairo_set_source(cr, g);
+        SetRadial(cr, sx, sy, 0, reach, {{0, colour, alpha}, {0.7, colour, alpha * 0.25}, {1, colour, 0}});
         cairo_move_to(cr, sx, sy);
         cairo_line_to(cr, sx + std::cos(a - wid) * reach, sy + std::sin(a - wid) * reach);
         cairo_line_to(cr, sx + std::cos(a + wid) * reach, sy + std::sin(a + wid) * reach);
         cairo_close_path(cr);
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
     PopBlurred(cr, static_cast<int>(W * 0.012), 1.0);

@@ -28,6 +28,9 @@ void PaintSky(Canvas& canvas, const SkyStyle& sky, uint64_t seed);
 
 // A soft-edged disc with a halo (sun or moon); radius in pixels.
 void PaintDisc(Canvas& canvas, float x, float y, float radius, Rgb core, Rgb halo, float haloSize);
+// The disc of the sun (or moon) at the sky's sunX, sunY; radius as a fraction
+// of the width.
+void PaintSun(Canvas& canvas, const SkyStyle& sky, float radius, Rgb core, Rgb halo, float haloSize);
 
 struct RangeStyle {
     float base = 0.6f;          // where the range meets the ground

@@ -23,7 +23,7 @@ void MountainLake(Canvas& c, Rng& rng)
     sky.cloudLit = Hex(0xFFC890);
     sky.cloudShade = Hex(0x6E4C82);
     PaintSky(c, sky, rng.NextU64());
-    PaintDisc(c, 0.64f * c.Width(), 0.37f * c.Height(), 0.035f * c.Width(), Hex(0xFFF6D0), Hex(0xFFB060), 3.f);
+    PaintSun(c, sky, 0.035f, Hex(0xFFF6D0), Hex(0xFFB060), 3.f);
 
     RangeStyle far;
     far.base = 0.6f;
@@ -64,7 +64,7 @@ void MountainLake(Canvas& c, Rng& rng)
     water.top = 0.603f;
     water.tint = Hex(0x2A2E55);
     water.tintAmount = 0.2f;
-    water.sunX = 0.64f;
+    water.sunX = sky.sunX;
     water.glitter = Hex(0xFFE2A8);
     water.glitterAmount = 0.9f;
     PaintWater(c, water, rng.NextU64());
@@ -90,7 +90,6 @@ void MountainLake(Canvas& c, Rng& rng)
     PaintTreeRow(c, right, rng);
     FinishPicture(c, 0.03f, 0.35f, rng.NextU64());
 }
-
 
 void AlpineMeadow(Canvas& c, Rng& rng)
 {
@@ -177,7 +176,7 @@ void MistyForest(Canvas& c, Rng& rng)
     sky.cloudShade = Hex(0xA898B0);
     sky.cloudScale = 1.3f;
     PaintSky(c, sky, rng.NextU64());
-    PaintDisc(c, 0.58f * c.Width(), 0.36f * c.Height(), 0.05f * c.Width(), Hex(0xFFFBEA), Hex(0xFFD890), 4.f);
+    PaintSun(c, sky, 0.05f, Hex(0xFFFBEA), Hex(0xFFD890), 4.f);
 
     const Rgb mist = Hex(0xE6D6C4);
     const float hazes[5] = {0.78f, 0.62f, 0.45f, 0.27f, 0.08f};
@@ -215,7 +214,7 @@ void MistyForest(Canvas& c, Rng& rng)
             PaintTreeRow(c, row, rng);
         }
     }
-    PaintRays(c, 0.58f, 0.36f, Hex(0xFFF0C8), 0.22f, rng);
+    PaintRays(c, sky.sunX, sky.sunY, Hex(0xFFF0C8), 0.22f, rng);
     MeadowStyle meadow{0.9f, Hex(0x3E5A2A), Hex(0x24401E), Hex(0xC8C070), 160,
                        {Hex(0xFFFFFF), Hex(0xFFE070), Hex(0xE0B0FF), Hex(0xFF9A7A)}};
     PaintMeadow(c, meadow, rng);
@@ -326,7 +325,7 @@ void Canyon(Canvas& c, Rng& rng)
     sky.cloudLit = Hex(0xFFE8C8);
     sky.cloudShade = Hex(0xA07A90);
     PaintSky(c, sky, rng.NextU64());
-    PaintDisc(c, 0.25f * c.Width(), 0.3f * c.Height(), 0.05f * c.Width(), Hex(0xFFF8E0), Hex(0xFFB060), 3.f);
+    PaintSun(c, sky, 0.05f, Hex(0xFFF8E0), Hex(0xFFB060), 3.f);
 
     RangeStyle far;
     far.base = 0.45f;
@@ -374,7 +373,6 @@ void Canyon(Canvas& c, Rng& rng)
     river.tint = Hex(0x3A6A7A);
     river.tintAmount = 0.3f;
     river.ripple = 1.2f;
-    river.sunX = 0.5f;
     PaintWater(c, river, rng.NextU64());
 
     TreeRow shrubs;
@@ -473,7 +471,7 @@ void Island(Canvas& c, Rng& rng)
     sky.cloudLit = Hex(0xFFD0A0);
     sky.cloudShade = Hex(0x7A3A6A);
     PaintSky(c, sky, rng.NextU64());
-    PaintDisc(c, 0.38f * c.Width(), 0.47f * c.Height(), 0.08f * c.Width(), Hex(0xFFF4C8), Hex(0xFF9A40), 2.5f);
+    PaintSun(c, sky, 0.08f, Hex(0xFFF4C8), Hex(0xFF9A40), 2.5f);
 
     RangeStyle island;
     island.base = 0.52f;
@@ -506,7 +504,7 @@ void Island(Canvas& c, Rng& rng)
     sea.tint = Hex(0x2A3A7A);
     sea.tintAmount = 0.25f;
     sea.ripple = 1.6f;
-    sea.sunX = 0.38f;
+    sea.sunX = sky.sunX;
     sea.glitter = Hex(0xFFE0A0);
     sea.glitterAmount = 1.f;
     PaintWater(c, sea, rng.NextU64());
@@ -545,7 +543,7 @@ void WinterVillage(Canvas& c, Rng& rng)
     sky.cloudShade = Hex(0x6A5A98);
     sky.stars = 0.5f;
     PaintSky(c, sky, rng.NextU64());
-    PaintDisc(c, 0.8f * c.Width(), 0.2f * c.Height(), 0.04f * c.Width(), Hex(0xFFFFF4), Hex(0xD0D0FF), 3.f);
+    PaintSun(c, sky, 0.04f, Hex(0xFFFFF4), Hex(0xD0D0FF), 3.f);
 
     RangeStyle far;
     far.base = 0.58f;

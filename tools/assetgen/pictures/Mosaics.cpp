@@ -168,14 +168,13 @@ void RoseWindow(Canvas& c, Rng& rng)
     PaintStainedGlass(c, panes, region, colour, GlassStyle{}, rng.NextU64());
     const Noise n(rng.NextU64());
     c.Rework([&](float x, float y, Rgb glass) {
+        const float r = std::hypot(x - cx, y - cy) / R;
         if (region(x, y) >= 0) {
             // Stone tracery ring around the rose.
-            const float r = std::hypot(x - cx, y - cy) / R;
             if (r > 0.965f && r < 1.f)
                 return Stone(n, x, y) * 1.1f;
             return glass;
         }
-        const float r = std::hypot(x - cx, y - cy) / R;
         const float shadow = 1.f - 0.45f * Smoothstep(1.12f, 1.f, r);
         return Stone(n, x, y) * shadow;
     });
@@ -346,6 +345,17 @@ void StarTiles(Canvas& c, Rng& rng)
     const Noise drift(rng.NextU64());
     const Gradient fills{{0.f, Hex(0x1A9AA8)}, {0.35f, Hex(0x2A8A5A)}, {0.65f, Hex(0x3A6AC8)}, {1.f, Hex(0x7A3A9A)}};
     const Rgb hearts[4] = {Hex(0xE8B030), Hex(0xC8283A), Hex(0xF4EEDC), Hex(0xE86A2A)};
+    // Fills the current shape and edges it with dark grout and a cream line on top.
+    auto tile = [&](Rgb fill, double grout, double line) {
+        SetColour(cr, fill);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, grout);
+        SetColour(cr, Hex(0x1A1A2A));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, line);
+        SetColour(cr, Hex(0xF4EEDC));
+        cairo_stroke(cr);
+    };
     int index = 0;
     for (double y = -P; y < H + P; y += P)
         for (double x = -P; x < W + P; x += P) {
@@ -353,14 +363,7 @@ void StarTiles(Canvas& c, Rng& rng)
             const float t = 0.5f + 0.5f * drift.Fbm(static_cast<float>(x / W * 1.8), static_cast<float>(y / H * 1.8), 3);
             // Large star at the lattice point, octagon rosette between four stars.
             star(x, y, P * 0.5, P * 0.33, 0.0);
-            SetColour(cr, fills.At(t));
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 9.0);
-            SetColour(cr, Hex(0x1A1A2A));
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 5.0);
-            SetColour(cr, Hex(0xF4EEDC));
-            cairo_stroke(cr);
+            tile(fills.At(t), 9.0, 5.0);
             star(x, y, P * 0.25, P * 0.17, kPi / 8);
             SetColour(cr, hearts[(index * 7 + static_cast<int>(t * 5.f)) % 4]);
             cairo_fill_preserve(cr);
@@ -371,14 +374,7 @@ void StarTiles(Canvas& c, Rng& rng)
             cairo_arc(cr, x, y, P * 0.07, 0, 2 * kPi);
             cairo_fill(cr);
             octagon(x + P / 2, y + P / 2, P * 0.2);
-            SetColour(cr, fills.At(1.f - t) * 0.75f);
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 7.0);
-            SetColour(cr, Hex(0x1A1A2A));
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 3.5);
-            SetColour(cr, Hex(0xF4EEDC));
-            cairo_stroke(cr);
+            tile(fills.At(1.f - t) * 0.75f, 7.0, 3.5);
             star(x + P / 2, y + P / 2, P * 0.12, P * 0.07, 0.0);
             SetColour(cr, Hex(0xF4EEDC));
             cairo_fill(cr);
@@ -443,20 +439,14 @@ void Penrose(Canvas& c, Rng& rng)
         const float field = 0.5f + 0.5f * n.Fbm(static_cast<float>(mx / W * 2.5), static_cast<float>(my / H * 2.5), 3);
         const Rgb base = t.kind ? warm.At(field) : cool.At(field);
         // Each half is shaded as if the tile were slightly domed.
-        cairo_pattern_t* g = cairo_pattern_create_linear(t.ax, t.ay, (t.bx + t.cx) / 2, (t.by + t.cy) / 2);
-        const Rgb hi = base * 1.2f, lo = base * 0.8f;
-        cairo_pattern_add_color_stop_rgb(g, 0, Clamp01(hi.r), Clamp01(hi.g), Clamp01(hi.b));
-        cairo_pattern_add_color_stop_rgb(g, 1, Clamp01(lo.r), Clamp01(lo.g), Clamp01(lo.b));
         cairo_move_to(cr, t.ax, t.ay);
         cairo_line_to(cr, t.bx, t.by);
         cairo_line_to(cr, t.cx, t.cy);
         cairo_close_path(cr);
-        cairo_set_source(cr, g);
+        SetLinear(cr, t.ax, t.ay, (t.bx + t.cx) / 2, (t.by + t.cy) / 2, {{0, base * 1.2f}, {1, base * 0.8f}});
         cairo_fill_preserve(cr);
-        cairo_set_source(cr, g);
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);
-        cairo_pattern_destroy(g);
         // Decorative arcs around the apex (they join into long curves).
         const double side = std::hypot(t.bx - t.ax, t.by - t.ay);
         const double a0 = std::atan2(t.by - t.ay, t.bx - t.ax), a1 = std::atan2(t.cy - t.ay, t.cx - t.ax);

@@ -96,12 +96,8 @@ void Mandala(cairo_t* cr, double cx, double cy, double R, const std::vector<Rgb>
             for (int k = 0; k < n; ++k) {
                 const double ang = 2 * kPi * k / n;
                 Petal(cr, cx, cy, ang, r0, r1, kPi / n * 1.6);
-                cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
-                cairo_pattern_add_color_stop_rgb(g, 0, Clamp01(b.r), Clamp01(b.g), Clamp01(b.b));
-                cairo_pattern_add_color_stop_rgb(g, 1, Clamp01(a.r), Clamp01(a.g), Clamp01(a.b));
-                cairo_set_source(cr, g);
+                SetRadial(cr, cx, cy, r0, r1, {{0, b}, {1, a}});
                 cairo_fill_preserve(cr);
-                cairo_pattern_destroy(g);
                 SetColour(cr, ink);
                 cairo_set_line_width(cr, lw);
                 cairo_stroke(cr);
@@ -134,6 +130,17 @@ void Ground(Canvas& c, Rgb a, Rgb b, uint64_t seed)
     });
 }
 
+// The big mandala in the middle, lifted off the ground by a soft shadow.
+void CentreMandala(cairo_t* cr, double W, double H, double R, const std::vector<Rgb>& palette, Rng& rng)
+{
+    cairo_push_group(cr);
+    SetColour(cr, Hex(0x000000));
+    cairo_arc(cr, W / 2 + 8, H / 2 + 10, R, 0, 2 * kPi);
+    cairo_fill(cr);
+    PopBlurred(cr, 14, 0.6);
+    Mandala(cr, W / 2, H / 2, R, palette, rng);
+}
+
 void MandalaWide(Canvas& c, Rng& rng)
 {
     Ground(c, Hex(0x2A1A4A), Hex(0x4A2A6A), rng.NextU64());
@@ -145,12 +152,7 @@ void MandalaWide(Canvas& c, Rng& rng)
         Mandala(cr, (corner % 2) * W, (corner / 2) * H, H * 0.36, palette, rng);
     for (int side = 0; side < 2; ++side)
         Mandala(cr, W * (0.1 + 0.8 * side), H * 0.5, H * 0.14, palette, rng);
-    cairo_push_group(cr);
-    SetColour(cr, Hex(0x000000));
-    cairo_arc(cr, W / 2 + 8, H / 2 + 10, H * 0.47, 0, 2 * kPi);
-    cairo_fill(cr);
-    PopBlurred(cr, 14, 0.6);
-    Mandala(cr, W / 2, H / 2, H * 0.47, palette, rng);
+    CentreMandala(cr, W, H, H * 0.47, palette, rng);
     FinishPicture(c, 0.02f, 0.25f, rng.NextU64());
 }
 
@@ -165,12 +167,7 @@ void MandalaTall(Canvas& c, Rng& rng)
     Mandala(cr, W * 0.5, H * 0.87, W * 0.2, palette, rng);
     for (int corner = 0; corner < 4; ++corner)
         Mandala(cr, (corner % 2) * W, (corner / 2) * H, W * 0.3, palette, rng);
-    cairo_push_group(cr);
-    SetColour(cr, Hex(0x000000));
-    cairo_arc(cr, W / 2 + 8, H / 2 + 10, W * 0.46, 0, 2 * kPi);
-    cairo_fill(cr);
-    PopBlurred(cr, 14, 0.6);
-    Mandala(cr, W / 2, H / 2, W * 0.46, palette, rng);
+    CentreMandala(cr, W, H, W * 0.46, palette, rng);
     FinishPicture(c, 0.02f, 0.25f, rng.NextU64());
 }
 
@@ -283,7 +280,7 @@ void Patchwork(Canvas& c, Rng& rng)
         Rgb colour = base;
         switch (p.pattern) {
         case 0:  // stripes
-            colour = std::fmod(lx + ly * 0.0f + 1000.f, 14.f) < 5.f ? p.print : base;
+            colour = std::fmod(lx + 1000.f, 14.f) < 5.f ? p.print : base;
             break;
         case 1:  // polka dots
             colour = std::hypot(std::fmod(lx, 16.f) - 8.f, std::fmod(ly + (static_cast<int>(lx / 16.f) % 2) * 8.f, 16.f) - 8.f) < 3.5f ? p.print : base;

@@ -50,8 +50,8 @@ void RingedGiant(Canvas& c, Rng& rng)
     moon.x = W * 0.14f;
     moon.y = H * 0.24f;
     moon.radius = H * 0.07f;
-    moon.lightX = -0.8f;
-    moon.lightY = -0.3f;
+    moon.lightX = giant.lightX;
+    moon.lightY = giant.lightY;
     moon.atmosphereAmount = 0.f;
     PaintPlanet(c, moon, rng.NextU64());
     FinishPicture(c, 0.02f, 0.2f, rng.NextU64());
@@ -85,8 +85,8 @@ void BluePlanet(Canvas& c, Rng& rng)
     moon.x = W * 0.78f;
     moon.y = H * 0.3f;
     moon.radius = H * 0.1f;
-    moon.lightX = 0.9f;
-    moon.lightY = -0.6f;
+    moon.lightX = earth.lightX;
+    moon.lightY = earth.lightY;
     moon.atmosphereAmount = 0.f;
     PaintPlanet(c, moon, rng.NextU64());
     PaintStar(c.Cr(), W * 0.97, H * 0.05, 9.0, Hex(0xFFF0C8));
@@ -190,8 +190,8 @@ void AlienWorld(Canvas& c, Rng& rng)
     moon.x = W * 0.2f;
     moon.y = H * 0.18f;
     moon.radius = H * 0.05f;
-    moon.lightX = -0.7f;
-    moon.lightY = 0.2f;
+    moon.lightX = giant.lightX;
+    moon.lightY = giant.lightY;
     moon.atmosphereAmount = 0.f;
     PaintPlanet(c, moon, rng.NextU64());
 
@@ -234,7 +234,6 @@ void AlienWorld(Canvas& c, Rng& rng)
         cairo_arc(cr, x, base - h * 0.5, h * 0.5, 0, 6.2832);
         cairo_fill(cr);
         landscape::PaintDisc(c, static_cast<float>(x), static_cast<float>(base - h * 0.5), 1.f, Hex(0xFFFFFF), Hex(0x6AFFE8), 1.f);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         PopBlurred(cr, static_cast<int>(h * 0.4), 0.35);
         cairo_move_to(cr, x - w, base);
         cairo_line_to(cr, x - w * 0.6, base - h * 0.8);

@@ -48,27 +48,18 @@ void PaintNebula(Canvas& canvas, const NebulaStyle& style, uint64_t seed)
 
 void PaintStar(cairo_t* cr, double x, double y, double size, Rgb colour)
 {
-    cairo_pattern_t* halo = cairo_pattern_create_radial(x, y, 0, x, y, size * 3.0);
-    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(halo, 0.08, colour.r, colour.g, colour.b, 0.8);
-    cairo_pattern_add_color_stop_rgba(halo, 0.3, colour.r, colour.g, colour.b, 0.18);
-    cairo_pattern_add_color_stop_rgba(halo, 1, colour.r, colour.g, colour.b, 0);
-    cairo_set_source(cr, halo);
+    SetRadial(cr, x, y, 0, size * 3.0, {{0, Rgb{1, 1, 1}}, {0.08, colour, 0.8}, {0.3, colour, 0.18}, {1, colour, 0}});
     cairo_arc(cr, x, y, size * 3.0, 0, 2 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(halo);
     for (int i = 0; i < 4; ++i) {
         const double a = i * kPi / 2 + 0.3;
         const double len = size * (i % 2 ? 4.0 : 5.5);
-        cairo_pattern_t* spike = cairo_pattern_create_linear(x, y, x + std::cos(a) * len, y + std::sin(a) * len);
-        cairo_pattern_add_color_stop_rgba(spike, 0, 1, 1, 1, 0.9);
-        cairo_pattern_add_color_stop_rgba(spike, 1, colour.r, colour.g, colour.b, 0);
-        cairo_set_source(cr, spike);
+        const double ex = x + std::cos(a) * len, ey = y + std::sin(a) * len;
+        SetLinear(cr, x, y, ex, ey, {{0, Rgb{1, 1, 1}, 0.9}, {1, colour, 0}});
         cairo_set_line_width(cr, std::max(0.7, size * 0.18));
         cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
+        cairo_line_to(cr, ex, ey);
         cairo_stroke(cr);
-        cairo_pattern_destroy(spike);
     }
 }
 

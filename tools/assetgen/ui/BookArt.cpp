@@ -54,17 +54,9 @@ Image WholeBook()
     outer(cr);
     SetColour(cr, kCover);
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    outer(cr);
-    cairo_clip(cr);
+    SaveAndClip(cr, outer);
     PaintTiled(cr, FeltTexture(64, 64, Rgb{1, 1, 1}, 5), 0, 0, 0.10);
-    cairo_restore(cr);
     // The cover's rim is lit evenly all round: the edge tiles repeat along it.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    outer(cr);
-    cairo_clip(cr);
     cairo_new_path(cr);
     RoundedRect(cr, x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, 9);
     cairo_set_line_width(cr, 2);
@@ -168,10 +160,7 @@ Image Tab(int w, int fh)
             Glow(cr, tab, 4, kYellow, 0.8);
         DropShadow(cr, tab, 3, 0.45, 1, 3);
         FillVertical(cr, tab, top, top + h, Lighten(paper, 0.35f), paper);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        tab(cr);
-        cairo_clip(cr);
+        SaveAndClip(cr, tab);
         PaintTiled(cr, PaperTexture(64, 64, Rgb{1, 1, 1}, 91), 0, 0, 0.25);
         // Where the tab is glued under the page edge: a soft shade at its right end.
         cairo_rectangle(cr, fw - 22, 0, 22, fh);

@@ -31,12 +31,6 @@ Image ButtonStrip(int fw, int fh, const std::function<void(cairo_t*, State)>& dr
 
 namespace {
 
-void Disc(cairo_t* cr, double cx, double cy, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-}
-
 // The face colour of a button in a state.
 Rgb Face(Rgb base, State state)
 {
@@ -58,9 +52,9 @@ void RoundButton(cairo_t* cr, double cx, double cy, double r, Rgb base, State st
     const bool pressed = state == State::Pressed || on;
     const bool off = state == State::Disabled && !on;
     if (on)
-        Glow(cr, [&](cairo_t* c) { Disc(c, cx, cy, r * 1.08); }, static_cast<int>(r * 0.22), palette::kYellow, 1.0);
+        Glow(cr, [&](cairo_t* c) { Circle(c, cx, cy, r * 1.08); }, static_cast<int>(r * 0.22), palette::kYellow, 1.0);
     const double sink = pressed ? r * 0.04 : 0.0;
-    auto disc = [&](double k) { return [=](cairo_t* c) { Disc(c, cx, cy + sink, r * k); }; };
+    auto disc = [&](double k) { return [=](cairo_t* c) { Circle(c, cx, cy + sink, r * k); }; };
 
     if (state == State::Hover)
         Glow(cr, disc(1.06), static_cast<int>(r * 0.18), palette::kYellow, 0.85);
@@ -121,25 +115,20 @@ Image CheckBoxStrip(int fw, int fh, Rgb accent, bool round)
         const double s = std::min(fw, fh) * 0.74;
         const double x = (fw - s) / 2, y = (fh - s) / 2 - 1;
         auto box = [&](cairo_t* c) {
-            if (round) {
-                cairo_new_sub_path(c);
-                cairo_arc(c, fw / 2.0, y + s / 2, s / 2, 0, 2 * M_PI);
-            } else {
+            if (round)
+                Circle(c, fw / 2.0, y + s / 2, s / 2);
+            else
                 RoundedRect(c, x, y, s, s, s * 0.22);
-            }
         };
         DropShadow(cr, box, 2, 0.4, 0, 2);
         FillVertical(cr, box, y, y + s, palette::kWoodLight, palette::kWood);
         auto inner = [&](cairo_t* c) {
-            if (round) {
-                cairo_new_sub_path(c);
-                cairo_arc(c, fw / 2.0, y + s / 2, s / 2 - 3, 0, 2 * M_PI);
-            } else {
+            if (round)
+                Circle(c, fw / 2.0, y + s / 2, s / 2 - 3);
+            else
                 RoundedRect(c, x + 3, y + 3, s - 6, s - 6, s * 0.16);
-            }
         };
         FillVertical(cr, inner, y, y + s, palette::kPaperShade, Lighten(palette::kPaper, 0.5f));
-        Bevel(cr, inner, 2, 0.0, 0.0);
         if (f == 1)
             PaintIcon(cr, icon::Check, fw / 2.0 + s * 0.08, y + s / 2 - s * 0.1, s * 1.05, accent.r, accent.g, accent.b, 1.0,
                       0.45);
@@ -150,11 +139,14 @@ Image SliderStrip(int fw, int fh)
 {
     return Strip(4, fw, fh, [&](cairo_t* cr, int f) {
         const double th = fh * 0.36, ty = (fh - th) / 2;
+        auto wood = [&] {
+            SetLinear(cr, 0, ty, 0, ty + th,
+                      {{0, palette::kWoodDark}, {0.35, Darken(palette::kWood, 0.1f)}, {1, palette::kWoodLight}});
+        };
         auto groove = [&](double x0, double x1) {
             cairo_new_path(cr);
             cairo_rectangle(cr, x0, ty, x1 - x0, th);
-            SetLinear(cr, 0, ty, 0, ty + th,
-                      {{0, palette::kWoodDark}, {0.35, Darken(palette::kWood, 0.1f)}, {1, palette::kWoodLight}});
+            wood();
             cairo_fill(cr);
             cairo_rectangle(cr, x0, ty, x1 - x0, 1.5);
             cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
@@ -172,8 +164,7 @@ Image SliderStrip(int fw, int fh)
             cairo_line_to(cr, fw, ty);
             cairo_line_to(cr, fw, ty + th);
             cairo_close_path(cr);
-            SetLinear(cr, 0, ty, 0, ty + th,
-                      {{0, palette::kWoodDark}, {0.35, Darken(palette::kWood, 0.1f)}, {1, palette::kWoodLight}});
+            wood();
             cairo_fill(cr);
             cairo_restore(cr);
         };
@@ -185,10 +176,7 @@ Image SliderStrip(int fw, int fh)
             cap(false);
         else {
             const double r = fh * 0.40;
-            auto knob = [&](cairo_t* c) {
-                cairo_new_sub_path(c);
-                cairo_arc(c, fw / 2.0, fh / 2.0 - 1, r, 0, 2 * M_PI);
-            };
+            auto knob = [&](cairo_t* c) { Circle(c, fw / 2.0, fh / 2.0 - 1, r); };
             DropShadow(cr, knob, 2, 0.5, 0, 2);
             FillVertical(cr, knob, fh / 2.0 - r, fh / 2.0 + r, Lighten(palette::kOrange, 0.35f), Darken(palette::kOrange, 0.25f));
             Bevel(cr, knob, 2, 0.5, 0.2);

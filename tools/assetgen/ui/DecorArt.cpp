@@ -13,12 +13,6 @@ namespace {
 
 using namespace palette;
 
-void Circle(cairo_t* cr, double x, double y, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
 } // namespace
 
 Image Violin(int w, int h)
@@ -131,7 +125,6 @@ Image Fortepiano(int w, int h)
     }
     // Legs and pedals.
     for (double x : {16.0, 82.0}) {
-        RoundedRect(cr, x, 66, 6, 26, 2);
         FillVertical(cr, [&](cairo_t* c) { RoundedRect(c, x, 66, 6, 26, 2); }, 66, 92, Hex(0x3A2C26), Hex(0x120C0A));
     }
     RoundedRect(cr, 44, 84, 14, 4, 2);

@@ -15,24 +15,6 @@ namespace {
 
 using namespace palette;
 
-void Circle(cairo_t* cr, double x, double y, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
-void ColouredPiece(cairo_t* cr, double x, double y, double size, double turn, Rgb colour)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, turn);
-    auto piece = [&](cairo_t* c) { PuzzlePiece(c, -size / 2, -size / 2, size); };
-    DropShadow(cr, piece, 2, 0.4, 1, 2);
-    FillVertical(cr, piece, -size / 2, size / 2, Lighten(colour, 0.3f), Darken(colour, 0.15f));
-    Bevel(cr, piece, 2, 0.5, 0.3);
-    cairo_restore(cr);
-}
-
 } // namespace
 
 Image QuitPicture(int w, int h)
@@ -63,7 +45,7 @@ Image QuitPicture(int w, int h)
     Circle(cr, 20, 80, 3.5);
     SetColour(cr, kGold);
     cairo_fill(cr);
-    ColouredPiece(cr, 74, 96, 30, 0.3, kOrange);
+    ShadedPiece(cr, 74, 96, 30, 0.3, kOrange);
     return layer.Snapshot();
 }
 
@@ -93,9 +75,9 @@ Image SavePicture(int w, int h)
     Circle(cr, 92, 90, 5);
     SetColour(cr, kYellow);
     cairo_fill(cr);
-    ColouredPiece(cr, 48, 50, 30, -0.4, kOrange);
-    ColouredPiece(cr, 88, 36, 26, 0.5, kRed);
-    ColouredPiece(cr, 70, 62, 24, 0.1, kViolet);
+    ShadedPiece(cr, 48, 50, 30, -0.4, kOrange);
+    ShadedPiece(cr, 88, 36, 26, 0.5, kRed);
+    ShadedPiece(cr, 70, 62, 24, 0.1, kViolet);
     // A green tick: kept safe.
     PaintIcon(cr, icon::Check, 116, 20, 34, kGreen.r, kGreen.g, kGreen.b, 1.0, 0.35);
     return layer.Snapshot();
@@ -107,7 +89,7 @@ Image RotationCaption(int w, int h)
     Layer layer(w, h);
     cairo_t* cr = layer.Cr();
     const double s = std::min(w, h);
-    ColouredPiece(cr, w / 2.0, h / 2.0 + s * 0.04, s * 0.42, 0.35, kOrange);
+    ShadedPiece(cr, w / 2.0, h / 2.0 + s * 0.04, s * 0.42, 0.35, kOrange);
     cairo_new_path(cr);
     cairo_arc(cr, w / 2.0, h / 2.0, s * 0.42, -M_PI * 0.95, -M_PI * 0.2);
     cairo_set_line_width(cr, s * 0.07);
@@ -141,10 +123,7 @@ Image WinPlaque(int w, int h)
         FillVertical(cr, p, y, y + ch, Hex(0xFFFDF6), Hex(0xFFF8E6));
         Outline(cr, p, 1.5, kWood, 0.45);
         // Pressed-in: a shade along the cell's top edge.
-        cairo_save(cr);
-        cairo_new_path(cr);
-        p(cr);
-        cairo_clip(cr);
+        SaveAndClip(cr, p);
         cairo_rectangle(cr, x - cw / 2, y, cw, 8);
         SetLinear(cr, 0, y, 0, y + 8, {{0, Rgb{0.35f, 0.22f, 0.08f}, 0.18}, {1, Rgb{0.35f, 0.22f, 0.08f}, 0.0}});
         cairo_fill(cr);
@@ -164,9 +143,7 @@ Image ScoreRosette(int w, int h)
 {
     Layer layer(w, h);
     cairo_t* cr = layer.Cr();
-    const double s = std::min(w / 120.0, h / 150.0);
-    cairo_translate(cr, (w - 120 * s) / 2, (h - 150 * s) / 2);
-    cairo_scale(cr, s, s);
+    FitDesign(cr, w, h, 120, 150);
     for (int side = -1; side <= 1; side += 2) {
         auto tail = [&](cairo_t* c) {
             cairo_move_to(c, 60 + side * 6, 70);
@@ -196,9 +173,7 @@ Image ArtistCorner(int w, int h)
     // a sheet with puzzle sketches.
     Layer layer(w, h);
     cairo_t* cr = layer.Cr();
-    const double s = std::min(w / 280.0, h / 380.0);
-    cairo_translate(cr, (w - 280 * s) / 2, (h - 380 * s) / 2);
-    cairo_scale(cr, s, s);
+    FitDesign(cr, w, h, 280, 380);
     auto sheet = [](cairo_t* c) {
         cairo_save(c);
         cairo_translate(c, 140, 190);
@@ -207,10 +182,7 @@ Image ArtistCorner(int w, int h)
         cairo_restore(c);
     };
     DropShadow(cr, sheet, 5, 0.4, 3, 5);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    sheet(cr);
-    cairo_clip(cr);
+    SaveAndClip(cr, sheet);
     PaintTiled(cr, PaperTexture(128, 128, Hex(0xFFFEF8), 91));
     // Pencil sketches of pieces.
     cairo_set_line_width(cr, 1.6);

@@ -14,21 +14,11 @@ namespace {
 
 using namespace palette;
 
-void Piece(cairo_t* cr, double x, double y, double size, double turn, Rgb colour)
+// A computer mouse in a 100 x 140 box at (x, y), the lit button glowing orange.
+void Mouse(cairo_t* cr, double x, double y, bool rightLit)
 {
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_rotate(cr, turn);
-    auto piece = [&](cairo_t* c) { PuzzlePiece(c, -size / 2, -size / 2, size); };
-    DropShadow(cr, piece, 2, 0.4, 1, 2);
-    FillVertical(cr, piece, -size / 2, size / 2, Lighten(colour, 0.3f), Darken(colour, 0.15f));
-    Bevel(cr, piece, 2, 0.5, 0.3);
-    cairo_restore(cr);
-}
-
-// A computer mouse in a 100 x 140 box, the lit button glowing orange.
-void Mouse(cairo_t* cr, bool rightLit)
-{
     auto body = [](cairo_t* c) {
         cairo_move_to(c, 50, 20);
         cairo_curve_to(c, 84, 20, 90, 50, 90, 80);
@@ -46,10 +36,7 @@ void Mouse(cairo_t* cr, bool rightLit)
     DropShadow(cr, body, 4, 0.45, 2, 4);
     FillVertical(cr, body, 20, 134, Hex(0xFAFBFD), Hex(0xB9C0CC));
     // The lit button.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    body(cr);
-    cairo_clip(cr);
+    SaveAndClip(cr, body);
     cairo_rectangle(cr, rightLit ? 50 : 0, 0, 50, 66);
     SetLinear(cr, 0, 20, 0, 66, {{0, Hex(0xFFD36B)}, {1, Hex(0xF08A24)}});
     cairo_fill(cr);
@@ -66,6 +53,7 @@ void Mouse(cairo_t* cr, bool rightLit)
     SetColour(cr, Hex(0x5A6270));
     cairo_fill(cr);
     Bevel(cr, body, 3, 0.6, 0.2);
+    cairo_restore(cr);
 }
 
 } // namespace
@@ -76,12 +64,9 @@ Image MouseRotate(int w, int h)
     cairo_t* cr = layer.Cr();
     const double s = std::min(w / 150.0, h / 180.0);
     cairo_scale(cr, s, s);
-    cairo_save(cr);
-    cairo_translate(cr, 10, 34);
-    Mouse(cr, true);
-    cairo_restore(cr);
+    Mouse(cr, 10, 34, true);
     // A piece turning, with a curved arrow.
-    Piece(cr, 118, 42, 34, 0.5, kGreen);
+    ShadedPiece(cr, 118, 42, 34, 0.5, kGreen);
     cairo_new_path(cr);
     cairo_arc(cr, 118, 42, 30, -M_PI * 0.9, -M_PI * 0.1);
     cairo_set_line_width(cr, 4);
@@ -103,10 +88,7 @@ Image MouseMove(int w, int h)
     cairo_t* cr = layer.Cr();
     const double s = std::min(w / 150.0, h / 180.0);
     cairo_scale(cr, s, s);
-    cairo_save(cr);
-    cairo_translate(cr, 4, 40);
-    Mouse(cr, false);
-    cairo_restore(cr);
+    Mouse(cr, 4, 40, false);
     // A dashed path from where the piece was to where it goes.
     static const double dash[] = {6, 5};
     cairo_set_dash(cr, dash, 2, 0);
@@ -121,7 +103,7 @@ Image MouseMove(int w, int h)
     cairo_set_line_width(cr, 2);
     cairo_set_source_rgba(cr, 0.4, 0.3, 0.2, 0.5);
     cairo_stroke(cr);
-    Piece(cr, 124, 70, 36, 0.0, kBlue);
+    ShadedPiece(cr, 124, 70, 36, 0.0, kBlue);
     return layer.Snapshot();
 }
 
@@ -136,10 +118,7 @@ Image PocketCorner(int w, int h)
     DropShadow(cr, screen, 4, 0.4, 2, 4);
     FillVertical(cr, screen, 14, 164, Hex(0xE9D6B7), Hex(0xD3B88F));
     Outline(cr, screen, 3, kWood);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    screen(cr);
-    cairo_clip(cr);
+    SaveAndClip(cr, screen);
     auto pocket = [](cairo_t* c) {
         cairo_move_to(c, 0, 0);
         cairo_line_to(c, 104, 0);
@@ -149,12 +128,7 @@ Image PocketCorner(int w, int h)
         cairo_close_path(c);
     };
     DropShadow(cr, pocket, 5, 0.5, 5, 6);
-    cairo_new_path(cr);
-    pocket(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    PaintTiled(cr, DenimTexture(64, 64, kDenim, 5));
-    cairo_restore(cr);
+    FillTexture(cr, pocket, DenimTexture(64, 64, kDenim, 5));
     static const double dash[] = {5, 4};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_move_to(cr, 96, 14);
@@ -165,12 +139,12 @@ Image PocketCorner(int w, int h)
     SetColour(cr, kYellow);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    Piece(cr, 32, 46, 24, 0.2, kOrange);
-    Piece(cr, 66, 40, 22, -0.4, kGreen);
-    Piece(cr, 50, 82, 24, 0.9, kRed);
+    ShadedPiece(cr, 32, 46, 24, 0.2, kOrange);
+    ShadedPiece(cr, 66, 40, 22, -0.4, kGreen);
+    ShadedPiece(cr, 50, 82, 24, 0.9, kRed);
     cairo_restore(cr);
     // An arrow: pieces go into the pocket.
-    Piece(cr, 128, 140, 28, 0.3, kViolet);
+    ShadedPiece(cr, 128, 140, 28, 0.3, kViolet);
     cairo_move_to(cr, 118, 126);
     cairo_line_to(cr, 100, 106);
     cairo_set_line_width(cr, 4);

@@ -18,12 +18,6 @@ template <class F> void Cut(cairo_t* cr, F&& draw)
     cairo_restore(cr);
 }
 
-void Circle(cairo_t* cr, double x, double y, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
 void Thick(cairo_t* cr, double width)
 {
     cairo_set_line_width(cr, width);
@@ -96,7 +90,6 @@ void Rosette(cairo_t* cr)
         cairo_stroke(cr);
     });
     Cut(cr, [&] {
-        cairo_set_line_width(cr, 4.5);
         Thick(cr, 4.5);
         cairo_move_to(cr, 42, 38);
         cairo_line_to(cr, 48, 45);
@@ -208,7 +201,7 @@ void Ghost(cairo_t* cr)
     cairo_line_to(cr, 80, 86);
     for (int i = 0; i < 4; ++i) {
         const double x = 80 - i * 15;
-        cairo_curve_to(cr, x - 2, 78, x - 8, 78, x - 7.5, 86 - (i % 2) * 0);
+        cairo_curve_to(cr, x - 2, 78, x - 8, 78, x - 7.5, 86);
         cairo_curve_to(cr, x - 8, 92, x - 13, 92, x - 15, 86);
     }
     cairo_close_path(cr);

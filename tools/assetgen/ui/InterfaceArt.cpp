@@ -4,18 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace assetgen::ui {
-
-namespace {
-
-bool EndsWith(const std::string& s, const char* tail)
-{
-    const std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
-
-} // namespace
 
 Image RenderInterfacePicture(const PictureSpec& spec)
 {
@@ -33,8 +24,9 @@ std::vector<GeneratedPicture> MakeInterfaceArt()
 {
     std::vector<GeneratedPicture> out;
     for (const PictureSpec& spec : InterfacePictures()) {
-        const Image image = RenderInterfacePicture(spec);
-        out.push_back({spec.name, spec.pack, EndsWith(spec.name, ".jpg") ? EncodeJpeg(image, 90) : EncodePng(image)});
+        Image image = RenderInterfacePicture(spec);
+        std::vector<uint8_t> bytes = spec.name.ends_with(".jpg") ? EncodeJpeg(image, 90) : EncodePng(image);
+        out.push_back({spec.name, spec.pack, std::move(bytes), std::move(image)});
     }
     return out;
 }

@@ -34,9 +34,10 @@ struct GeneratedPicture {
     std::string name;
     std::string pack;
     std::vector<uint8_t> bytes; // PNG, or JPEG for ".jpg" names
+    Image image;                // as drawn, for the review sheet
 };
 
-// All interface pictures, encoded; the same bytes on every run.
+// All interface pictures in table order, encoded; the same bytes on every run.
 std::vector<GeneratedPicture> MakeInterfaceArt();
 
 } // namespace assetgen::ui

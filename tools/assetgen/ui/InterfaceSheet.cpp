@@ -1,6 +1,6 @@
 #include "InterfaceSheet.h"
 
-#include "InterfaceArt.h"
+#include "Canvas.h"
 #include "Layer.h"
 
 #include <cairo.h>
@@ -11,21 +11,22 @@
 
 namespace assetgen::ui {
 
-Image MakeInterfaceSheet(const std::string& only, size_t* count)
+Image MakeInterfaceSheet(const std::vector<GeneratedPicture>& art, const std::string& only, size_t* count)
 {
     const int sheetW = 2000, maxSide = only.empty() ? 300 : 1000, gap = 16, label = 14;
     struct Cell {
         const PictureSpec* spec;
-        Image image;
+        const Image* image;
         double scale;
         int x, y, w, h;
     };
     std::vector<Cell> cells;
     int x = gap, y = gap, rowH = 0;
-    for (const PictureSpec& spec : InterfacePictures()) {
+    for (size_t i = 0; i < art.size(); ++i) {
+        const PictureSpec& spec = InterfacePictures()[i];
         if (!only.empty() && spec.name.find(only) == std::string::npos && spec.pack != only)
             continue;
-        Cell c{&spec, RenderInterfacePicture(spec), 1.0, 0, 0, 0, 0};
+        Cell c{&spec, &art[i].image, 1.0, 0, 0, 0, 0};
         c.scale = std::min(1.0, double(maxSide * (spec.frames > 1 ? 2 : 1)) / std::max(spec.width, spec.height));
         c.w = int(spec.width * c.scale), c.h = int(spec.height * c.scale);
         if (x + c.w + gap > sheetW) {
@@ -36,7 +37,7 @@ Image MakeInterfaceSheet(const std::string& only, size_t* count)
         c.x = x, c.y = y;
         x += std::max(c.w, 120) + gap;
         rowH = std::max(rowH, c.h);
-        cells.push_back(std::move(c));
+        cells.push_back(c);
     }
     const int sheetH = y + rowH + label + gap;
     Layer sheet(sheetW, sheetH);
@@ -52,7 +53,7 @@ Image MakeInterfaceSheet(const std::string& only, size_t* count)
                     cairo_set_source_rgb(cr, 0.60, 0.61, 0.63);
                     cairo_fill(cr);
                 }
-        cairo_surface_t* pic = SurfaceFromImage(c.image);
+        cairo_surface_t* pic = SurfaceFromImage(*c.image);
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
         cairo_scale(cr, c.scale, c.scale);

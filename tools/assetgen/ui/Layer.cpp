@@ -1,6 +1,6 @@
 #include "Layer.h"
 
-#include "Colour.h"
+#include "Canvas.h"
 
 namespace assetgen::ui {
 
@@ -31,21 +31,6 @@ Image Layer::Snapshot() const
         }
     }
     return image;
-}
-
-cairo_surface_t* SurfaceFromImage(const Image& image)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
-        for (int x = 0; x < image.width; ++x) {
-            row[x] = Premultiply(image.At(x, y));
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    return surface;
 }
 
 void PaintTiled(cairo_t* cr, const Image& image, double x, double y, double alpha)

@@ -30,10 +30,6 @@ private:
     cairo_t* cr_;
 };
 
-// A cairo surface holding `image` (straight alpha in, premultiplied inside);
-// the caller destroys it.
-cairo_surface_t* SurfaceFromImage(const Image& image);
-
 // Paints `image` with its top-left corner at (x, y), repeating it when the
 // current clip is larger (seamless textures).
 void PaintTiled(cairo_t* cr, const Image& image, double x = 0.0, double y = 0.0, double alpha = 1.0);

@@ -40,8 +40,7 @@ float TileNoise::Fbm(float x, float y, int octaves) const
 
 namespace {
 
-// Samples a periodic noise so that the texture of w x h pixels covers exactly
-// `cells` lattice cells across (and proportionally down), keeping the seam away.
+// Shades every pixel of a w x h texture with colour(x, y) at pixel centres.
 template <class F> Image Build(int w, int h, F&& colour)
 {
     Image image(w, h);
@@ -84,7 +83,7 @@ Image DenimTexture(int w, int h, Rgb base, uint64_t seed)
         // Diagonal twill: a line every 4 pixels, with slubby threads.
         const float twill = std::sin((x + y) * float(M_PI) / 2.f) * 0.05f;
         const float weft = std::sin(y * float(M_PI)) * 0.02f;
-        const float slub = n.Fbm(x / w * cells, y / h * cells * 4 / 4.f, 3) * 0.07f;
+        const float slub = n.Fbm(x / w * cells, y / h * cells, 3) * 0.07f;
         const float f = fleck.At(x / w * cells * 8, y / h * cells * 8);
         const Rgb c = base * (1.f + twill + weft + slub);
         return Mix(c, Rgb{0.85f, 0.88f, 0.95f}, std::max(0.f, f - 0.55f) * 0.35f);

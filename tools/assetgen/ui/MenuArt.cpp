@@ -7,6 +7,7 @@
 #include "Paint.h"
 #include "Palette.h"
 #include "Rng.h"
+#include "Woodwork.h"
 
 #include <cmath>
 
@@ -81,23 +82,10 @@ Image UpPanel(int w, int h)
     Layer layer(w, h);
     cairo_t* cr = layer.Cr();
     const double bodyH = h - 16;
-    auto board = [&](cairo_t* c) {
-        cairo_move_to(c, 0, 0);
-        cairo_line_to(c, w, 0);
-        cairo_line_to(c, w - 10, bodyH - 18);
-        cairo_curve_to(c, w - 12, bodyH - 4, w - 20, bodyH, w - 34, bodyH);
-        cairo_line_to(c, 34, bodyH);
-        cairo_curve_to(c, 20, bodyH, 12, bodyH - 4, 10, bodyH - 18);
-        cairo_close_path(c);
-    };
-    DropShadow(cr, board, 6, 0.55, 0, 5);
-    FillTexture(cr, board, WoodTexture(256, 128, kWoodLight, kWood, 11));
-    Bevel(cr, board, 4, 0.35, 0.45);
+    HangingBoard(cr, w, bodyH, 10, 18, 4, 11);
     // The paper label the player's name is written on.
-    auto label = [&](cairo_t* c) { RoundedRect(c, 40, 6, w - 80, bodyH - 14, 12); };
-    DropShadow(cr, label, 2, 0.5, 0, 1);
-    FillTexture(cr, label, PaperTexture(256, 128, kPaper, 12));
-    Bevel(cr, label, 3, 0.6, 0.18);
+    PaperLabel(cr, [&](cairo_t* c) { RoundedRect(c, 40, 6, w - 80, bodyH - 14, 12); },
+               PaperTexture(256, 128, kPaper, 12));
     Screw(cr, 24, bodyH / 2, 5);
     Screw(cr, w - 24, bodyH / 2, 5);
     return layer.Snapshot();
@@ -120,14 +108,7 @@ Image MenuPanel(int w, int h)
     FillTexture(cr, tray, WoodTexture(256, 128, kWoodLight, kWood, 21));
     Bevel(cr, tray, 5, 0.5, 0.3);
     // A shallow groove the buttons sit in.
-    auto groove = [&](cairo_t* c) { RoundedRect(c, 24, 26, w - 48, h - 34, 30); };
-    FillVertical(cr, groove, 26, h, Darken(kWood, 0.35f), Darken(kWood, 0.1f), 0.55);
-    Bevel(cr, groove, 3, 0.0, 0.0);
-    cairo_new_path(cr);
-    RoundedRect(cr, 24, 26, w - 48, h - 34, 30);
-    cairo_set_line_width(cr, 2);
-    SetLinear(cr, 0, 26, 0, h, {{0, Rgb{0, 0, 0}, 0.35}, {1, Rgb{1, 1, 1}, 0.35}});
-    cairo_stroke(cr);
+    Groove(cr, [&](cairo_t* c) { RoundedRect(c, 24, 26, w - 48, h - 34, 30); }, 26, h);
     return layer.Snapshot();
 }
 
@@ -206,9 +187,7 @@ Image FlashDrive(int w, int h)
     Gloss(cr, body, 0.35);
     auto sticker = [&](cairo_t* c) { RoundedRect(c, -56, -18, 84, 36, 8); };
     FillVertical(cr, sticker, -18, 18, kCream, kPaperShade);
-    cairo_save(cr);
     PaintIcon(cr, icon::Piece, -14, 0, 34, kBlue.r, kBlue.g, kBlue.b, 1.0, 0.0);
-    cairo_restore(cr);
     cairo_new_path(cr);
     cairo_arc(cr, 56, 0, 7, 0, 2 * M_PI);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -243,12 +222,7 @@ Image Shadow(int w, int h)
     return layer.Snapshot();
 }
 
-Image Linoleum(int w, int h)
-{
-    Image tex = LinoleumTexture(w, 41);
-    (void)h;
-    return tex;
-}
+Image Linoleum(int w, int) { return LinoleumTexture(w, 41); }
 
 Image ChangePlayer(int w, int h)
 {
@@ -317,7 +291,6 @@ Image Cursor(int w, int h)
     cairo_set_line_width(cr, 1.6 * s);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
     cairo_stroke(cr);
-    (void)h;
     return layer.Snapshot();
 }
 
@@ -328,10 +301,7 @@ Image RotationMark(int w, int h, bool allowed)
     Layer layer(w, h);
     cairo_t* cr = layer.Cr();
     const double r = std::min(w, h) * 0.46;
-    auto disc = [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_arc(c, w / 2.0, h / 2.0, r, 0, 2 * M_PI);
-    };
+    auto disc = [&](cairo_t* c) { Circle(c, w / 2.0, h / 2.0, r); };
     const Rgb base = allowed ? kGreen : kSlate;
     DropShadow(cr, disc, 2, 0.4, 0, 1.5);
     FillVertical(cr, disc, h / 2.0 - r, h / 2.0 + r, Lighten(base, 0.3f), Darken(base, 0.2f));

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace assetgen::ui {
@@ -16,6 +17,12 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
     cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
     cairo_close_path(cr);
+}
+
+void Circle(cairo_t* cr, double x, double y, double r)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
 }
 
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn)
@@ -59,33 +66,6 @@ void PuzzlePiece(cairo_t* cr, double x, double y, double s)
     cairo_close_path(cr);
 }
 
-namespace {
-
-void AddStops(cairo_pattern_t* p, std::initializer_list<Stop> stops)
-{
-    for (const Stop& s : stops)
-        cairo_pattern_add_color_stop_rgba(p, s.at, Clamp01(s.colour.r), Clamp01(s.colour.g), Clamp01(s.colour.b),
-                                          s.alpha);
-}
-
-} // namespace
-
-void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops)
-{
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    AddStops(p, stops);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
-void SetRadial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops)
-{
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
-    AddStops(p, stops);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 void DropShadow(cairo_t* cr, const PathFn& path, int blur, double alpha, double dx, double dy)
 {
     Glow(cr, [&](cairo_t* c) {
@@ -116,7 +96,7 @@ void FillVertical(cairo_t* cr, const PathFn& path, double y0, double y1, Rgb top
 
 namespace {
 
-// Saves the state and clips to the path; the path's extents come back in x0..y1.
+// SaveAndClip that also gives the path's extents in x0..y1.
 void SaveAndClip(cairo_t* cr, const PathFn& path, double& x0, double& y0, double& x1, double& y1)
 {
     cairo_save(cr);
@@ -176,12 +156,36 @@ Rgb Greyed(Rgb c)
     return Mix(Rgb{l, l, l}, Rgb{0.72f, 0.70f, 0.67f}, 0.45f);
 }
 
-void FillTexture(cairo_t* cr, const PathFn& path, const Image& texture, double ox, double oy)
+void SaveAndClip(cairo_t* cr, const PathFn& path)
 {
     cairo_save(cr);
     cairo_new_path(cr);
     path(cr);
     cairo_clip(cr);
+}
+
+void FitDesign(cairo_t* cr, int w, int h, double designW, double designH)
+{
+    const double s = std::min(w / designW, h / designH);
+    cairo_translate(cr, (w - designW * s) / 2, (h - designH * s) / 2);
+    cairo_scale(cr, s, s);
+}
+
+void ShadedPiece(cairo_t* cr, double x, double y, double size, double turn, Rgb colour)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    auto piece = [&](cairo_t* c) { PuzzlePiece(c, -size / 2, -size / 2, size); };
+    DropShadow(cr, piece, 2, 0.4, 1, 2);
+    FillVertical(cr, piece, -size / 2, size / 2, Lighten(colour, 0.3f), Darken(colour, 0.15f));
+    Bevel(cr, piece, 2, 0.5, 0.3);
+    cairo_restore(cr);
+}
+
+void FillTexture(cairo_t* cr, const PathFn& path, const Image& texture, double ox, double oy)
+{
+    SaveAndClip(cr, path);
     PaintTiled(cr, texture, ox, oy);
     cairo_restore(cr);
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "Colour.h"
-#include "Image.h"
-
-#include <cairo.h>
+#include "Canvas.h"
 
 #include <functional>
-#include <initializer_list>
 
 namespace assetgen::ui {
 
@@ -14,20 +10,23 @@ namespace assetgen::ui {
 // (shadow, fill, highlight) so one shape serves every pass.
 using PathFn = std::function<void(cairo_t*)>;
 
-struct Stop {
-    double at;
-    Rgb colour;
-    double alpha = 1.0;
-};
-
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void Circle(cairo_t* cr, double x, double y, double r);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0.0);
 // A jigsaw piece with knobs on the right and top and holes on the left and bottom,
 // filling the square (x, y, size, size) without its knobs.
 void PuzzlePiece(cairo_t* cr, double x, double y, double size);
 
-void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
-void SetRadial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops);
+// Scales a design drawn in a designW x designH box to fit a w x h picture,
+// centred in it.
+void FitDesign(cairo_t* cr, int w, int h, double designW, double designH);
+
+// A piece of `colour` centred on (x, y) and turned by `turn`, lit from above,
+// with a soft shadow.
+void ShadedPiece(cairo_t* cr, double x, double y, double size, double turn, Rgb colour);
+
+// Saves the state and clips to the path; the caller restores.
+void SaveAndClip(cairo_t* cr, const PathFn& path);
 
 // A blurred, offset silhouette of the path under whatever is drawn next.
 void DropShadow(cairo_t* cr, const PathFn& path, int blur, double alpha, double dx, double dy);

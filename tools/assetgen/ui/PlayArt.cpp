@@ -5,6 +5,7 @@
 #include "Materials.h"
 #include "Paint.h"
 #include "Palette.h"
+#include "Woodwork.h"
 
 #include <cmath>
 
@@ -67,15 +68,8 @@ Image Panel(int w, int h)
     // Two grooves: the six tools on the left, settings and exit on the right.
     const double gy = h / 2.0 - 34, gh = 68;
     const double split = w / 2.0 + 150;
-    for (const auto& [x0, x1] : {std::pair{22.0, split - 8}, std::pair{split + 8, w - 22.0}}) {
-        auto groove = [&](cairo_t* c) { RoundedRect(c, x0, gy, x1 - x0, gh, gh / 2); };
-        FillVertical(cr, groove, gy, gy + gh, Darken(kWood, 0.35f), Darken(kWood, 0.1f), 0.55);
-        cairo_new_path(cr);
-        groove(cr);
-        cairo_set_line_width(cr, 2);
-        SetLinear(cr, 0, gy, 0, gy + gh, {{0, Rgb{0, 0, 0}, 0.35}, {1, Rgb{1, 1, 1}, 0.35}});
-        cairo_stroke(cr);
-    }
+    for (const auto& [x0, x1] : {std::pair{22.0, split - 8}, std::pair{split + 8, w - 22.0}})
+        Groove(cr, [&](cairo_t* c) { RoundedRect(c, x0, gy, x1 - x0, gh, gh / 2); }, gy, gy + gh);
     return layer.Snapshot();
 }
 
@@ -83,24 +77,9 @@ Image ScoreSign(int w, int h)
 {
     Layer layer(w, h);
     cairo_t* cr = layer.Cr();
-    const double bodyH = h - 18;
-    auto board = [&](cairo_t* c) {
-        cairo_move_to(c, 0, 0);
-        cairo_line_to(c, w, 0);
-        cairo_line_to(c, w - 12, bodyH - 16);
-        cairo_curve_to(c, w - 14, bodyH - 3, w - 22, bodyH, w - 36, bodyH);
-        cairo_line_to(c, 36, bodyH);
-        cairo_curve_to(c, 22, bodyH, 14, bodyH - 3, 12, bodyH - 16);
-        cairo_close_path(c);
-    };
-    DropShadow(cr, board, 6, 0.55, 0, 5);
-    FillTexture(cr, board, WoodTexture(256, 128, kWoodLight, kWood, 93));
-    Bevel(cr, board, 4, 0.35, 0.45);
+    HangingBoard(cr, w, h - 18, 12, 16, 3, 93);
     // The score is written centred 35 pixels down: a cream label around that line.
-    auto label = [&](cairo_t* c) { RoundedRect(c, 34, 12, w - 68, 46, 14); };
-    DropShadow(cr, label, 2, 0.5, 0, 1);
-    FillTexture(cr, label, PaperTexture(128, 64, kPaper, 94));
-    Bevel(cr, label, 3, 0.6, 0.18);
+    PaperLabel(cr, [&](cairo_t* c) { RoundedRect(c, 34, 12, w - 68, 46, 14); }, PaperTexture(128, 64, kPaper, 94));
     for (double x : {20.0, w - 20.0})
         FillVertical(cr, [&](cairo_t* c) { Star(c, x, 34, 8, 3.6, 5); }, 26, 42, Hex(0xFFF1A8), Hex(0xE29A1C));
     return layer.Snapshot();

@@ -2,7 +2,7 @@
 
 #include "GameText.h"
 #include "InterfaceArt.h"
-#include "Layer.h"
+#include "Canvas.h"
 
 #include <cairo.h>
 
@@ -12,6 +12,16 @@
 namespace assetgen::ui {
 
 namespace {
+
+// Every mock shows the same pictures: each is drawn once per run.
+const Image& Drawn(const PictureSpec& s)
+{
+    static std::map<const PictureSpec*, Image> drawn;
+    auto it = drawn.find(&s);
+    if (it == drawn.end())
+        it = drawn.emplace(&s, RenderInterfacePicture(s)).first;
+    return it->second;
+}
 
 class Mock {
 public:
@@ -85,7 +95,7 @@ private:
         auto it = surfaces_.find(&s);
         if (it != surfaces_.end())
             return it->second;
-        return surfaces_[&s] = SurfaceFromImage(RenderInterfacePicture(s));
+        return surfaces_[&s] = SurfaceFromImage(Drawn(s));
     }
 
     cairo_surface_t* surface_;

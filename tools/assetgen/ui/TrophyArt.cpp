@@ -2,7 +2,6 @@
 
 #include "Canvas.h"
 #include "Layer.h"
-#include "Materials.h"
 #include "Paint.h"
 #include "Palette.h"
 
@@ -28,12 +27,6 @@ Metal Tier(int level)
         {Hex(0xCDE6FF), Hex(0x3F7FD9), Hex(0x14336E)}, {Hex(0xCCFFE8), Hex(0x2FB57F), Hex(0x0B5236)},
     };
     return tiers[std::clamp(level, 1, 6) - 1];
-}
-
-void Circle(cairo_t* cr, double x, double y, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
 }
 
 // Shiny metal: a diagonal sweep of light over the shape, a bevel and a gloss.
@@ -278,9 +271,7 @@ Image Trophy(Kind kind, int level, int w, int h)
     Layer layer(w, h);
     cairo_t* cr = layer.Cr();
     // Drawn in a 100 x 140 box, centred and scaled to the picture.
-    const double s = std::min(w / 100.0, h / 140.0);
-    cairo_translate(cr, (w - 100 * s) / 2, (h - 140 * s) / 2);
-    cairo_scale(cr, s, s);
+    FitDesign(cr, w, h, 100, 140);
     // A soft light behind the higher levels.
     if (level >= 3 || kind == Overlord) {
         cairo_new_path(cr);

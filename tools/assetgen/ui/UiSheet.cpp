@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     const std::string path = argc > 1 ? argv[1] : "/tmp/ui-sheet.png";
     const std::string only = argc > 2 ? argv[2] : "";
     size_t count = 0;
-    const std::vector<uint8_t> png = EncodePng(MakeInterfaceSheet(only, &count));
+    const std::vector<uint8_t> png = EncodePng(MakeInterfaceSheet(MakeInterfaceArt(), only, &count));
     std::FILE* file = std::fopen(path.c_str(), "wb");
     const bool ok = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
     if (file)

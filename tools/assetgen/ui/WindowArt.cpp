@@ -42,10 +42,7 @@ Image Card(int w, int h)
     Bevel(cr, outer, 4, 0.45, 0.4);
     FillTexture(cr, inner, PaperTexture(256, 256, kPaper, 62, 1.3f));
     // The paper sits a little below the frame: shade along its top and left.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    inner(cr);
-    cairo_clip(cr);
+    SaveAndClip(cr, inner);
     cairo_new_path(cr);
     inner(cr);
     cairo_set_line_width(cr, 10);
@@ -74,10 +71,7 @@ Image TintableMat(int w, int h)
     FillTexture(cr, mat, FeltTexture(64, 64, Hex(0xF7F7F7), 71));
     // A narrow darker rim, so the mat reads as cloth lying on the table; the game
     // stretches the mat three to eight times, so it stays thin here.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    mat(cr);
-    cairo_clip(cr);
+    SaveAndClip(cr, mat);
     cairo_new_path(cr);
     mat(cr);
     cairo_set_line_width(cr, 5);
@@ -96,10 +90,7 @@ Image EditBox(int w, int h)
     DropShadow(cr, box, 2, 0.35, 0, 2);
     FillVertical(cr, box, 2, h, Hex(0xFFFDF6), Hex(0xFFFFFF));
     // Pressed-in look: shade at the top inside edge.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    box(cr);
-    cairo_clip(cr);
+    SaveAndClip(cr, box);
     cairo_rectangle(cr, 0, 0, w, 12);
     SetLinear(cr, 0, 2, 0, 12, {{0, Rgb{0.3f, 0.2f, 0.1f}, 0.25}, {1, Rgb{0.3f, 0.2f, 0.1f}, 0.0}});
     cairo_fill(cr);
@@ -171,8 +162,6 @@ Image LeaderMark(int w, int h)
     cairo_t* cr = layer.Cr();
     Glow(cr, [&](cairo_t* c) { RoundedRect(c, 10, 10, w - 20, h - 20, (h - 20) / 2.0); }, 6, kGold, 0.95);
     for (double x : {22.0, w - 22.0}) {
-        cairo_new_path(cr);
-        Star(cr, x, h / 2.0, 11, 5, 5);
         FillVertical(cr, [&](cairo_t* c) { Star(c, x, h / 2.0, 11, 5, 5); }, h / 2.0 - 11, h / 2.0 + 11, Hex(0xFFF1A8),
                      Hex(0xE29A1C));
     }
@@ -221,10 +210,7 @@ Image Banner(int w, int h, int emblem, int titleDy)
     // A pale band: the game writes the title on it in dark blue.
     FillVertical(cr, band, top, top + bandH, Lighten(ribbon, 0.78f), Lighten(ribbon, 0.55f));
     Bevel(cr, band, 3, 0.5, 0.25);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    band(cr);
-    cairo_clip(cr);
+    SaveAndClip(cr, band);
     for (double inset : {6.0, bandH - 6.0}) {
         static const double dash[] = {6, 4};
         cairo_set_dash(cr, dash, 2, 0);
