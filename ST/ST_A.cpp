@@ -22,7 +22,7 @@ ST_A::ST_A(const char* file) {
     if (!music) std::printf("Sound not decoded %s: %s\n", file ? file : "(null)", Mix_GetError());
 }
 
-ST_A::ST_A(char* data, unsigned size) : m_channel(-1) {
+ST_A::ST_A(char* data, unsigned size) {
     RequireAudio();
     SDL_RWops* rw = data && size ? SDL_RWFromConstMem(data, static_cast<int>(size)) : nullptr;
     music = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;

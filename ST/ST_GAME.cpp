@@ -143,23 +143,14 @@ void ST_GAME::ChangeResolution(int w, int h, bool fs) {
 
 ST_A* ST_GAME::GetSound(const char* name) {
     if (!ifile.ZipCurrentPack) return sound.GetSound(name);
-    if (ifile.ZipOpen(ifile.ZipCurrentPack) != 1) {
-        std::printf("\n\n ZipSound error open sound\n");
-        return nullptr;
-    }
-    if (ifile.ZipFindFile(name) != 1) {
-        std::printf("\n\n ZIP ERROR FIND FILE\n");
-        ifile.ZipCloze();
-        return nullptr;
-    }
-    if (ifile.ZipReadFile(ifile.ZipCurrentPass) != 1) {
-        std::printf("\n\n ZIP error read file\n");
-        ifile.ZipCloze();
-        return nullptr;
+    switch (ifile.ZipLoad(ifile.ZipCurrentPack, name, ifile.ZipCurrentPass)) {
+        case iFile::ZipResult::OpenFailed: std::printf("\n\n ZipSound error open sound\n"); return nullptr;
+        case iFile::ZipResult::NotFound: std::printf("\n\n ZIP ERROR FIND FILE\n"); return nullptr;
+        case iFile::ZipResult::ReadFailed: std::printf("\n\n ZIP error read file\n"); return nullptr;
+        case iFile::ZipResult::Ok: break;
     }
     ST_A* result = sound.GetSound(ifile.zipdata, static_cast<unsigned>(ifile.ZipDataSize()));
     ifile.ZipClearData();
-    ifile.ZipCloze();
     return result;
 }
 

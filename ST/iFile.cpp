@@ -1,3 +1,4 @@
+// Plain files, folders and the log; packs are read in iFileZip.cpp.
 #include "ST/iFile.h"
 
 #include <dirent.h>
@@ -5,11 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <minizip/unzip.h>
-#include <zlib.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -19,15 +16,12 @@
 
 #include "ST/AtomicFile.h"
 #include "ST/UserFolders.h"
-#include "ST/ZipCipher.h"
 
 namespace ZOT {
 
 iFile ifile;
 
 namespace {
-
-unzFile Zip(void* handle) { return static_cast<unzFile>(handle); }
 
 char* CopyText(const std::string& s) {
     char* out = new char[s.size() + 1];
@@ -60,41 +54,6 @@ std::vector<std::string> ListFolder(const std::string& folder) {
     return names;
 }
 
-// The entry's bytes as stored: compressed and, for a protected entry, ciphered.
-bool ReadRawEntry(unzFile zip, std::size_t size, std::string& out) {
-    int method = 0, level = 0;
-    if (unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) return false;
-    out.resize(size);
-    std::size_t got = 0;
-    while (got < size) {
-        const int n = unzReadCurrentFile(zip, out.data() + got, static_cast<unsigned>(size - got));
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    unzCloseCurrentFile(zip);
-    return got == size;
-}
-
-bool CopyStored(const std::string& raw, std::size_t start, char* out, std::size_t size) {
-    if (raw.size() - start != size) return false;
-    if (size) std::memcpy(out, raw.data() + start, size);
-    return true;
-}
-
-// Inflates exactly `size` bytes; anything more or less is a damaged entry.
-bool Inflate(const std::string& raw, std::size_t start, char* out, std::size_t size) {
-    z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.data() + start));
-    z.avail_in = static_cast<uInt>(raw.size() - start);
-    z.next_out = reinterpret_cast<Bytef*>(out);
-    z.avail_out = static_cast<uInt>(size + 1);
-    const int r = inflate(&z, Z_FINISH);
-    const bool ok = r == Z_STREAM_END && z.total_out == size;
-    inflateEnd(&z);
-    return ok;
-}
-
 }  // namespace
 
 iFile::~iFile() {
@@ -102,102 +61,6 @@ iFile::~iFile() {
     ZipCloze();
     delete[] GameName;
     delete[] PathLog;
-}
-
-// ---------------------------------------------------------------- packs
-
-int iFile::ZipOpen(const char* pack) {
-    ZipCloze();
-    if (!pack) return -1;
-    zipfile = unzOpen64(pack);
-    if (!zipfile) {
-        std::printf("Zip open error %s\n", pack);
-        return -1;
-    }
-    return 1;
-}
-
-int iFile::ZipFindFile(const char* name) {
-    if (!zipfile || !name) return -1;
-    if (unzGoToFirstFile(Zip(zipfile)) != UNZ_OK) return -1;
-    char stored[1024];
-    do {
-        unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(Zip(zipfile), &info, stored, sizeof stored, nullptr, 0, nullptr, 0) != UNZ_OK)
-            break;
-        const std::size_t kept = std::min(std::strlen(stored), sizeof ZipName - 1);
-        std::memcpy(ZipName, stored, kept);
-        ZipName[kept] = 0;
-        if (std::strcmp(stored, name) == 0) {
-            zipSize = 0;
-            if (info.uncompressed_size > kMaxEntrySize) {
-                std::printf("Zip entry too large %s\n", name);
-                return -1;
-            }
-            zipSize = static_cast<unsigned long>(info.uncompressed_size);
-            return 1;
-        }
-    } while (unzGoToNextFile(Zip(zipfile)) == UNZ_OK);
-    std::printf("Zip not find %s\n", name);
-    return -1;
-}
-
-int iFile::ZipReadFile(const char* password) {
-    ZipClearData();
-    if (!zipfile) return -1;
-    unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(Zip(zipfile), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return -1;
-    const bool encrypted = (info.flag & 1) != 0;
-    const unsigned long long rawSize = info.compressed_size;
-    if (info.uncompressed_size > kMaxEntrySize || rawSize > kMaxEntrySize + ZipCipher::kHeaderSize ||
-        (info.compression_method != 0 && info.compression_method != Z_DEFLATED) ||
-        (encrypted && (!password || rawSize < ZipCipher::kHeaderSize))) {
-        return -1;
-    }
-    std::string raw;
-    if (!ReadRawEntry(Zip(zipfile), static_cast<std::size_t>(rawSize), raw)) {
-        std::printf("ReadError\n");
-        return -1;
-    }
-    std::size_t start = 0;
-    if (encrypted) {
-        ZipCipher cipher(password);
-        for (char& c : raw) c = static_cast<char>(cipher.Decrypt(static_cast<std::uint8_t>(c)));
-        // The last header byte repeats part of the CRC (or of the time stamp when
-        // sizes follow the data): the cheap test of the password.
-        const auto check = static_cast<std::uint8_t>(raw[ZipCipher::kHeaderSize - 1]);
-        const bool descriptor = (info.flag & 8) != 0;
-        const auto expected =
-            static_cast<std::uint8_t>(descriptor ? (info.dosDate >> 8) & 0xFF : (info.crc >> 24) & 0xFF);
-        if (check != expected) return -1;
-        start = ZipCipher::kHeaderSize;
-    }
-    const auto size = static_cast<unsigned long>(info.uncompressed_size);
-    zipdata = new char[size + 1];
-    const bool unpacked = info.compression_method == 0
-                              ? CopyStored(raw, start, zipdata, size)
-                              : Inflate(raw, start, zipdata, size);
-    // Only the CRC catches a wrong password that slipped past the one-byte check.
-    if (!unpacked || crc32(0, reinterpret_cast<const Bytef*>(zipdata), static_cast<uInt>(size)) != info.crc) {
-        std::printf("ReadError\n");
-        ZipClearData();
-        return -1;
-    }
-    zipdata[size] = 0;
-    zipSize = size;
-    return 1;
-}
-
-int iFile::ZipClearData() {
-    delete[] zipdata;
-    zipdata = nullptr;
-    return 1;
-}
-
-int iFile::ZipCloze() {
-    if (zipfile) unzClose(Zip(zipfile));
-    zipfile = nullptr;
-    return 1;
 }
 
 // ---------------------------------------------------------------- plain files

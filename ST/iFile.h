@@ -1,9 +1,9 @@
 // The engine's file layer: single entries out of password-protected zip packs, and
 // the plain-file operations the game needs. One global instance, `ifile`.
 //
-// Reading a resource from a pack is always the same sequence:
+// Reading a resource from a pack is always the same sequence, which ZipLoad runs:
 //   ZipOpen(pack) == 1 -> ZipFindFile(name) == 1 -> ZipReadFile(password) == 1
-//   -> use zipdata[0 .. ZipDataSize()) -> ZipClearData() -> ZipCloze()
+//   -> ZipCloze(); then use zipdata[0 .. ZipDataSize()) -> ZipClearData()
 #pragma once
 
 #include <cstddef>
@@ -30,6 +30,11 @@ public:
     int ZipReadFile(const char* password);
     int ZipClearData();
     int ZipCloze();
+    // Which step of ZipLoad failed, if any.
+    enum class ZipResult { Ok, OpenFailed, NotFound, ReadFailed };
+    // The whole sequence for one entry. The pack is closed again whatever happened;
+    // zipdata holds the entry only on Ok, until ZipClearData.
+    ZipResult ZipLoad(const char* pack, const char* name, const char* password);
     unsigned long ZipDataSize() const { return zipSize; }
     void ZipSetCurrentPack(const char* pack) { ZipCurrentPack = pack; }
     void ZipSetCurrentPass(const char* pass) { ZipCurrentPass = pass; }

@@ -23,9 +23,9 @@ constexpr int kSprites = 2000;
 // kSprites sprites over `textures` flat-coloured 32 x 32 textures, consecutive
 // sprites sharing one, spread over a 1024 x 768 screen.
 struct Scene {
-    explicit Scene(int textures) {
+    explicit Scene(int textures) : perTexture(kSprites / textures) {
         ZOTGFX* zot = GetGame()->GetGfx();
-        const int perTexture = kSprites / textures;
+        ZOTTEX tex = 0;
         for (int i = 0; i < kSprites; ++i) {
             if (i % perTexture == 0) {
                 tex = zot->TextureCreate(32, 32);
@@ -35,17 +35,15 @@ struct Scene {
             }
             sprites.push_back(std::make_unique<ZSPRITE>(tex));
             sprites.back()->pos = ZST::fPOINT(static_cast<float>((i * 37) % 1000), static_cast<float>((i * 53) % 740));
-            owners.push_back(i % perTexture == 0);
         }
     }
     // Each texture is freed once, by the sprite that made it.
     ~Scene() {
         for (std::size_t i = 0; i < sprites.size(); ++i)
-            if (!owners[i]) sprites[i]->SetTexture(0);
+            if (i % static_cast<std::size_t>(perTexture) != 0) sprites[i]->SetTexture(0);
     }
-    ZOTTEX tex = 0;
+    const int perTexture;
     std::vector<std::unique_ptr<ZSPRITE>> sprites;
-    std::vector<bool> owners;
 };
 
 void DrawFrames(benchmark::State& st, int textures) {

@@ -13,17 +13,17 @@ namespace {
 
 // The description from the current pack when it holds `adr`, else from the file.
 bool LoadDescription(const char* adr, pugi::xml_document& doc) {
-    if (ifile.ZipCurrentPack && ifile.ZipOpen(ifile.ZipCurrentPack) == 1) {
-        if (ifile.ZipFindFile(adr) == 1) {
-            bool ok = false;
-            if (ifile.ZipReadFile(ifile.ZipCurrentPass) == 1) {
-                ok = static_cast<bool>(doc.load_buffer(ifile.zipdata, ifile.ZipDataSize()));
+    if (ifile.ZipCurrentPack) {
+        switch (ifile.ZipLoad(ifile.ZipCurrentPack, adr, ifile.ZipCurrentPass)) {
+            case iFile::ZipResult::Ok: {
+                const bool ok = static_cast<bool>(doc.load_buffer(ifile.zipdata, ifile.ZipDataSize()));
                 ifile.ZipClearData();
+                return ok;
             }
-            ifile.ZipCloze();
-            return ok;
+            case iFile::ZipResult::ReadFailed: return false;
+            case iFile::ZipResult::OpenFailed:
+            case iFile::ZipResult::NotFound: break;  // not in the pack: the file may be on disk
         }
-        ifile.ZipCloze();
     }
     return static_cast<bool>(doc.load_file(adr));
 }

@@ -40,7 +40,6 @@ void DrawList::AddPoints(const ZOTVERTEX* v, int count, float size, DrawState s)
                         static_cast<std::uint32_t>(count)});
     vertices_.insert(vertices_.end(), v, v + count);
     for (int i = 0; i < count; ++i) indices_.push_back(base + static_cast<std::uint32_t>(i));
-    lastMergeable_ = false;
 }
 
 void DrawList::Append(Primitive kind, const DrawState& state, const ZOTVERTEX* v, int count,
@@ -48,13 +47,13 @@ void DrawList::Append(Primitive kind, const DrawState& state, const ZOTVERTEX* v
     DrawState s = state;
     s.transform = static_cast<unsigned>(transforms_.size() - 1);
     const std::uint32_t base = static_cast<std::uint32_t>(vertices_.size());
-    if (lastMergeable_ && batches_.back().kind == kind && batches_.back().state == s) {
+    // Only triangles and lines come here, so a run of points never grows.
+    if (!batches_.empty() && batches_.back().kind == kind && batches_.back().state == s) {
         batches_.back().indexCount += static_cast<std::uint32_t>(patternSize);
     } else {
         batches_.push_back(
             {kind, s, 0, static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(patternSize)});
     }
-    lastMergeable_ = true;
     vertices_.insert(vertices_.end(), v, v + count);
     for (int i = 0; i < patternSize; ++i) indices_.push_back(base + pattern[i]);
 }
@@ -66,7 +65,6 @@ void DrawList::Clear() {
     indices_.clear();
     batches_.clear();
     transforms_.assign(1, current);
-    lastMergeable_ = false;
 }
 
 }  // namespace ZOT

@@ -58,7 +58,6 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<DrawBatch> batches_;
     std::vector<Transform> transforms_;
-    bool lastMergeable_ = false;  // whether the last batch may grow
 };
 
 }  // namespace ZOT

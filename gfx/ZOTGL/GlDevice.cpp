@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 
 #include "gfx/ZOTGL/GlPrograms.h"
 #include "gfx/ZOTGL/GlTarget.h"
@@ -96,6 +97,7 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_PROGRAM_POINT_SIZE);
+        EnterPass(Pass::Offscreen);
         return true;
     }
 
@@ -119,7 +121,7 @@ public:
         Flush();
         DeleteReleased();
         drawCalls_ = 0;
-        pass_ = Pass::Offscreen;
+        EnterPass(Pass::Offscreen);
         target_.BindForDrawing();
         ClearTo(clear);
     }
@@ -127,7 +129,7 @@ public:
     void BeginBackBuffer(ZOTCOLOR clear) override {
         Flush();
         target_.Resolve();
-        pass_ = Pass::BackBuffer;
+        EnterPass(Pass::BackBuffer);
         back_.BindForDrawing();
         ClearTo(clear);
     }
@@ -169,7 +171,6 @@ public:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                      indices.data(), GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
-        glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, pass_ == Pass::Offscreen ? GL_LOWER_LEFT : GL_UPPER_LEFT);
         bound_ = Bound{};
         for (const DrawBatch& b : list_.Batches()) {
             Apply(b);
@@ -201,14 +202,20 @@ public:
     int DrawCalls() const override { return drawCalls_; }
 
 private:
-    // What the batch before left bound, so unchanged state is not sent again.
+    // What the batches before left set, so unchanged state is not sent again.
+    // Forgotten at every flush, so nothing set in between can be missed.
     struct Bound {
+        // Uniforms of the current program; a program switch forgets them.
+        struct Uniforms {
+            unsigned transform = ~0u;
+            std::optional<bool> addColour, pointScale;
+            std::optional<float> pointSize;
+        };
         const GlProgram* program = nullptr;
-        unsigned transform = ~0u;
-        bool blendKnown = false;
-        BlendState blend;
+        Uniforms uniforms;
+        std::optional<BlendState> blend;
         int sampler = -1;
-        ZOTTEX texture = ~0u;
+        std::optional<ZOTTEX> texture;
     };
 
     static int SamplerIndex(bool smooth, bool clamp) { return (smooth ? 2 : 0) + (clamp ? 1 : 0); }
@@ -224,37 +231,53 @@ private:
         return s;
     }
 
+    // The pass decides which way up pictures are drawn, point sprites included.
+    void EnterPass(Pass pass) {
+        pass_ = pass;
+        glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, pass == Pass::Offscreen ? GL_LOWER_LEFT : GL_UPPER_LEFT);
+    }
+
     void Apply(const DrawBatch& b) {
-        const GlProgram& p = b.kind == Primitive::Points ? programs_.points : programs_.shapes;
-        const bool newProgram = bound_.program != &p;
-        if (newProgram) {
+        const bool points = b.kind == Primitive::Points;
+        const GlProgram& p = points ? programs_.points : programs_.shapes;
+        Bound::Uniforms& u = bound_.uniforms;
+        if (bound_.program != &p) {
             glUseProgram(p.id);
+            // What holds for the whole pass.
             glUniform1f(p.flipY, pass_ == Pass::Offscreen ? -1.0f : 1.0f);
+            if (points) glUniform1f(p.viewportHeight, static_cast<float>(backH_));
             bound_.program = &p;
+            u = {};
         }
-        if (newProgram || bound_.transform != b.state.transform) {
+        if (u.transform != b.state.transform) {
             const Transform& t = list_.Transforms()[b.state.transform];
             const glm::mat4 worldView = xform::Multiply(t.world, t.view);
             glUniformMatrix4fv(p.worldView, 1, GL_FALSE, &worldView[0][0]);
             glUniformMatrix4fv(p.projection, 1, GL_FALSE, &t.projection[0][0]);
-            bound_.transform = b.state.transform;
+            u.transform = b.state.transform;
         }
         const BlendState& blend = b.state.blend;
-        if (!bound_.blendKnown || !(bound_.blend == blend)) {
+        if (bound_.blend != blend) {
             if (blend.enabled) {
                 glEnable(GL_BLEND);
                 glBlendFunc(GL_SRC_ALPHA, blend.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             } else {
                 glDisable(GL_BLEND);
             }
-            bound_.blendKnown = true;
             bound_.blend = blend;
         }
-        glUniform1i(p.addColour, blend.colour == ColorOp::Add);
-        if (b.kind == Primitive::Points) {
+        const bool add = blend.colour == ColorOp::Add;
+        if (u.addColour != add) {
+            glUniform1i(p.addColour, add);
+            u.addColour = add;
+        }
+        if (points && u.pointSize != b.pointSize) {
             glUniform1f(p.pointSize, b.pointSize);
+            u.pointSize = b.pointSize;
+        }
+        if (points && u.pointScale != blend.pointSprites) {
             glUniform1i(p.pointScale, blend.pointSprites);
-            glUniform1f(p.viewportHeight, static_cast<float>(backH_));
+            u.pointScale = blend.pointSprites;
         }
         const int sampler = SamplerIndex(b.state.smooth, b.state.clamp);
         if (bound_.sampler != sampler) {
@@ -262,33 +285,33 @@ private:
             bound_.sampler = sampler;
         }
         if (bound_.texture != b.state.texture) {
-            glBindTexture(GL_TEXTURE_2D, DeviceTexture(b.state.texture));
+            BindTexture(b.state.texture);
             bound_.texture = b.state.texture;
         }
     }
 
-    // The device copy of a texture, uploaded first if its pixels changed.
-    GLuint DeviceTexture(ZOTTEX t) {
-        if (t == 0) return white_;
-        if (t == screen_) return target_.Texture();
-        GLuint name = white_;  // a handle already freed draws as untextured
+    // Binds the device copy of a texture, uploaded first if its pixels changed.
+    void BindTexture(ZOTTEX t) {
+        if (t == 0 || t == screen_) {
+            glBindTexture(GL_TEXTURE_2D, t == 0 ? white_ : target_.Texture());
+            return;
+        }
+        bool bound = false;
         textures_.Use(t, [&](TextureRecord& r) {
-            if (r.renderTarget) return;
-            if (!r.deviceName) {
-                glGenTextures(1, &r.deviceName);
-                glBindTexture(GL_TEXTURE_2D, r.deviceName);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-            }
+            if (r.renderTarget) return;  // only the screen picture is one, and target_ holds it
+            const bool fresh = !r.deviceName;
+            if (fresh) glGenTextures(1, &r.deviceName);
             glBindTexture(GL_TEXTURE_2D, r.deviceName);
+            if (fresh) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
             if (r.deviceRevision != r.revision) {
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.w, r.h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                              r.pixels.data());
                 r.deviceRevision = r.revision;
             }
-            name = r.deviceName;
+            bound = true;
         });
-        return name;
+        if (!bound) glBindTexture(GL_TEXTURE_2D, white_);  // a handle already freed draws as untextured
     }
 
     void DeleteReleased() {

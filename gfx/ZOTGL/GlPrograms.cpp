@@ -6,22 +6,31 @@ namespace ZOT {
 
 namespace {
 
+// Each shader is its program's part after a preamble both programs share, so the
+// camera and the colour stage are written once.
+//
 // Matrices arrive in row-vector order, so `M * v` here is the designed v x M.
 // The off-screen pass flips y so that its texture holds the top row first, like
 // every other texture.
-const char* kShapesVS = R"(#version 330 core
+const char* kVertexPreamble = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec4 aColour;
-layout(location = 2) in vec2 aTex;
 uniform mat4 uWorldView;
 uniform mat4 uProjection;
 uniform float uFlipY;
 out vec4 vColour;
+vec4 Place(vec4 eye) {
+    vec4 p = uProjection * eye;
+    p.y *= uFlipY;
+    return p;
+}
+)";
+
+const char* kShapesVS = R"(
+layout(location = 2) in vec2 aTex;
 out vec2 vTex;
 void main() {
-    vec4 p = uProjection * (uWorldView * vec4(aPos, 1.0));
-    p.y *= uFlipY;
-    gl_Position = p;
+    gl_Position = Place(uWorldView * vec4(aPos, 1.0));
     vColour = aColour;
     vTex = aTex;
 }
@@ -30,55 +39,49 @@ void main() {
 // Point size as the fixed pipeline scaled it with factors A = 0, B = 0, C = 1:
 // the viewport height over the eye distance. Without point sprites a point keeps
 // its size in pixels and samples the texture's corner.
-const char* kPointsVS = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aColour;
-uniform mat4 uWorldView;
-uniform mat4 uProjection;
-uniform float uFlipY;
+const char* kPointsVS = R"(
 uniform float uPointSize;
 uniform bool uPointScale;
 uniform float uViewportHeight;
-out vec4 vColour;
 void main() {
     vec4 eye = uWorldView * vec4(aPos, 1.0);
-    vec4 p = uProjection * eye;
-    p.y *= uFlipY;
-    gl_Position = p;
+    gl_Position = Place(eye);
     gl_PointSize = uPointScale ? uPointSize * uViewportHeight / length(eye.xyz) : uPointSize;
     vColour = aColour;
 }
 )";
 
-const char* kShapesFS = R"(#version 330 core
+// The colour stage: texture times vertex colour, or plus for the shadow mode;
+// alpha is always texture times vertex.
+const char* kFragmentPreamble = R"(#version 330 core
 in vec4 vColour;
+uniform sampler2D uTexture;
+uniform bool uAddColour;
+out vec4 outColour;
+vec4 Stage(vec4 t) {
+    vec3 rgb = uAddColour ? t.rgb + vColour.rgb : t.rgb * vColour.rgb;
+    return vec4(min(rgb, vec3(1.0)), t.a * vColour.a);
+}
+)";
+
+const char* kShapesFS = R"(
 in vec2 vTex;
-uniform sampler2D uTexture;
-uniform bool uAddColour;
-out vec4 outColour;
 void main() {
-    vec4 t = texture(uTexture, vTex);
-    vec3 rgb = uAddColour ? t.rgb + vColour.rgb : t.rgb * vColour.rgb;
-    outColour = vec4(min(rgb, vec3(1.0)), t.a * vColour.a);
+    outColour = Stage(texture(uTexture, vTex));
 }
 )";
 
-const char* kPointsFS = R"(#version 330 core
-in vec4 vColour;
-uniform sampler2D uTexture;
-uniform bool uAddColour;
+const char* kPointsFS = R"(
 uniform bool uPointScale;
-out vec4 outColour;
 void main() {
-    vec4 t = texture(uTexture, uPointScale ? gl_PointCoord : vec2(0.0));
-    vec3 rgb = uAddColour ? t.rgb + vColour.rgb : t.rgb * vColour.rgb;
-    outColour = vec4(min(rgb, vec3(1.0)), t.a * vColour.a);
+    outColour = Stage(texture(uTexture, uPointScale ? gl_PointCoord : vec2(0.0)));
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const char* preamble, const char* body) {
+    const char* const sources[] = {preamble, body};
     const GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
+    glShaderSource(s, 2, sources, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -93,8 +96,8 @@ GLuint Compile(GLenum type, const char* source) {
 }
 
 bool Link(const char* vs, const char* fs, GlProgram& out) {
-    const GLuint v = Compile(GL_VERTEX_SHADER, vs);
-    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs);
+    const GLuint v = Compile(GL_VERTEX_SHADER, kVertexPreamble, vs);
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, kFragmentPreamble, fs);
     if (!v || !f) {
         glDeleteShader(v);
         glDeleteShader(f);

@@ -44,24 +44,19 @@ ZOTTEX ZOTGFX::TextureLoad(const char* path) {
 }
 
 ZOTTEX ZOTGFX::TextureLoadZip(const char* pack, const char* name, const char* password) {
-    if (ifile.ZipOpen(pack) != 1) {
-        std::printf("Zip open failed zip %s ! name %s ! pas %s\n", pack, name, password);
-        if (!defaultTexture) return texture = 0;
-        std::printf("Zip textue not load 1 %s\n", name);
-        return texture = defaultTexture;
-    }
-    // The pack is closed again on every path, so a failed load never leaves it open.
-    if (ifile.ZipFindFile(name) != 1) {
-        std::printf("\n\n\nZip find fail %s %s %s\n", pack, name, password);
-        ifile.ZipClearData();
-        ifile.ZipCloze();
-        if (!defaultTexture) return texture = 0;
-        std::printf("Zip textue not load 3 %s\n", name);
-        return texture = defaultTexture;
-    }
-    if (ifile.ZipReadFile(password) != 1) {
-        ifile.ZipCloze();
-        return texture = defaultTexture;
+    switch (ifile.ZipLoad(pack, name, password)) {
+        case iFile::ZipResult::OpenFailed:
+            std::printf("Zip open failed zip %s ! name %s ! pas %s\n", pack, name, password);
+            if (!defaultTexture) return texture = 0;
+            std::printf("Zip textue not load 1 %s\n", name);
+            return texture = defaultTexture;
+        case iFile::ZipResult::NotFound:
+            std::printf("\n\n\nZip find fail %s %s %s\n", pack, name, password);
+            if (!defaultTexture) return texture = 0;
+            std::printf("Zip textue not load 3 %s\n", name);
+            return texture = defaultTexture;
+        case iFile::ZipResult::ReadFailed: return texture = defaultTexture;
+        case iFile::ZipResult::Ok: break;
     }
     const auto* data = reinterpret_cast<const unsigned char*>(ifile.zipdata);
     const std::size_t size = ifile.ZipDataSize();
@@ -70,7 +65,6 @@ ZOTTEX ZOTGFX::TextureLoadZip(const char* pack, const char* name, const char* pa
     ZST::iPOINT wh;
     const ZOTTEX t = Decode(textures, data, size, wh);
     ifile.ZipClearData();
-    ifile.ZipCloze();
     if (!t) return LoadFailed("Zip textue not load 2 ", name);
     return texture = t;
 }

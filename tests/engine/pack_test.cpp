@@ -23,18 +23,15 @@ struct Entry {
 const std::string kText = "Пазл\n\x1A\x00 end";
 const std::string kPicture(5000, '\x7F');
 
-// Reads one entry the way every loader does; empty optional on failure.
+// Reads one entry the way every loader does; false on failure.
 bool ReadEntry(const std::string& pack, const char* name, const char* password, std::string& out) {
     iFile f;
-    if (f.ZipOpen(pack.c_str()) != 1) return false;
-    if (f.ZipFindFile(name) != 1) return false;
-    if (f.ZipReadFile(password) != 1) {
-        EXPECT_EQ(f.zipdata, nullptr) << "failed read must leave no data behind";
+    if (f.ZipLoad(pack.c_str(), name, password) != iFile::ZipResult::Ok) {
+        EXPECT_EQ(f.zipdata, nullptr) << "a failed load must leave no data behind";
         return false;
     }
     out.assign(f.zipdata, f.ZipDataSize());
     f.ZipClearData();
-    f.ZipCloze();
     return true;
 }
 
@@ -90,6 +87,33 @@ TEST_P(PackTest, NamesMatchExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, PackTest, ::testing::Values("ours", "zip"));
+
+TEST(PackLoad, SaysWhichStepFailedAndAlwaysClosesThePack) {
+    TempDir dir;
+    const std::string pack = dir / "pack";
+    ASSERT_TRUE(packwriter::WritePack(pack, {{"readme.txt", kText}}, "tqmv8"));
+    using R = iFile::ZipResult;
+    struct Case {
+        std::string pack;
+        const char* name;
+        const char* password;
+        R result;
+    };
+    const Case cases[] = {
+        {pack, "readme.txt", "tqmv8", R::Ok},
+        {dir / "missing", "readme.txt", "tqmv8", R::OpenFailed},
+        {pack, "README.TXT", "tqmv8", R::NotFound},
+        {pack, "readme.txt", "tqmv9", R::ReadFailed},
+    };
+    iFile f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pack << " " << c.name << " " << c.password);
+        EXPECT_EQ(f.ZipLoad(c.pack.c_str(), c.name, c.password), c.result);
+        EXPECT_EQ(f.zipdata != nullptr, c.result == R::Ok) << "data only after a whole load";
+        EXPECT_EQ(f.ZipFindFile("readme.txt"), -1) << "the pack is closed again";
+        f.ZipClearData();
+    }
+}
 
 TEST(PackDamage, BrokenPacksAreRefused) {
     TempDir dir;

@@ -10,6 +10,7 @@
 
 #include "ST/TextCodec.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/TempDir.h"
 
 MadeFont MakeFont(const std::string& charsUtf8, const char* face, double pixelSize, const std::string& pageName) {
     constexpr int kPage = 512;
@@ -55,7 +56,7 @@ MadeFont MakeFont(const std::string& charsUtf8, const char* face, double pixelSi
 
     const auto tmp = std::filesystem::temp_directory_path() / ("zot-font-page-" + std::to_string(::getpid()) + ".png");
     WritePng(tmp, kPage, kPage, pixels);
-    MadeFont out{FntXml(lineHeight, pageName, glyphs, static_cast<int>(glyphs.size())), FileBytes(tmp)};
+    MadeFont out{FntXml(lineHeight, pageName, glyphs, static_cast<int>(glyphs.size())), testsupport::ReadBytes(tmp)};
     std::filesystem::remove(tmp);
     return out;
 }

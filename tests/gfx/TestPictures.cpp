@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -41,11 +40,6 @@ bool WriteJpeg(const std::filesystem::path& path, int w, int h, const std::vecto
     const bool ok = s && IMG_SaveJPG(s, path.c_str(), 95) == 0;
     SDL_FreeSurface(s);
     return ok;
-}
-
-std::string FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 std::string FntXml(int size, const std::string& page, const std::vector<TestGlyph>& glyphs, int count) {

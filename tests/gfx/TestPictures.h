@@ -12,7 +12,6 @@ std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t argb);
 std::vector<std::uint32_t> Varied(int w, int h);
 bool WritePng(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb);
 bool WriteJpeg(const std::filesystem::path& path, int w, int h, const std::vector<std::uint32_t>& argb);
-std::string FileBytes(const std::filesystem::path& path);
 
 struct TestGlyph {
     int id, x, y, width, height, yoffset;

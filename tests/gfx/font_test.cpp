@@ -2,6 +2,7 @@
 // for every alignment, scale and line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/TempDir.h"
 #include "tools/packwriter/PackWriter.h"
 
 using namespace ZOT;
@@ -184,18 +186,41 @@ TEST_F(FontTest, BadDescriptionsGiveAnEmptyOrClippedFontWithALogLine) {
     }
 }
 
-TEST_F(FontTest, DescriptionAndPageComeFromTheCurrentPack) {
-    const std::string pack = (game.dir() / "fonts").string();
+TEST_F(FontTest, DescriptionComesFromTheCurrentPackElseFromDiskButNeverPastAWrongPassword) {
+    const std::string pack = (game.dir() / "fonts.pack").string();
     ASSERT_TRUE(packwriter::WritePack(pack,
                                       {{"fonts/t.fnt", FntXml(32, "fonts/t.png", kGlyphs, 4)},
-                                       {"fonts/t.png", FileBytes(game.dir() / "page.png")}},
+                                       {"fonts/t.png", testsupport::ReadBytes(game.dir() / "page.png")}},
                                       "tqmv8"));
-    ifile.ZipCurrentPack = pack.c_str();
-    ifile.ZipCurrentPass = "tqmv8";
-    ZFONT f("fonts/t.fnt", 0);
-    ifile.ZipCurrentPack = nullptr;
-    ifile.ZipCurrentPass = nullptr;
-    EXPECT_EQ(f.count, 4);
-    EXPECT_EQ(f.spr->texture_size, ZST::iPOINT(64, 32));
-    EXPECT_NE(f.spr->GetTexture(), game.zot().defaultTexture);
+    // Beside the pack, on disk: the same name with three glyphs, and one only the disk has.
+    const std::vector<TestGlyph> three(kGlyphs.begin(), kGlyphs.begin() + 3);
+    std::filesystem::create_directories(game.dir() / "fonts");
+    std::ofstream(game.dir() / "fonts" / "t.fnt") << FntXml(32, "fonts/t.png", three, 3);
+    std::ofstream(game.dir() / "fonts" / "disk.fnt") << FntXml(32, "fonts/t.png", three, 3);
+    struct Case {
+        const char* name;
+        const char* password;
+        int count;
+        bool page;  // the page picture came out of the pack
+    };
+    const Case cases[] = {
+        {"fonts/t.fnt", "tqmv8", 4, true},
+        {"fonts/disk.fnt", "tqmv8", 3, true},
+        {"fonts/t.fnt", "wrong", 0, false},  // in the pack but unreadable: the disk is not asked
+    };
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(game.dir());
+    for (const Case& c : cases) {
+        ifile.ZipCurrentPack = pack.c_str();
+        ifile.ZipCurrentPass = c.password;
+        ZFONT f(c.name, 0);
+        ifile.ZipCurrentPack = nullptr;
+        ifile.ZipCurrentPass = nullptr;
+        EXPECT_EQ(f.count, c.count) << c.name << " " << c.password;
+        EXPECT_EQ(f.spr->GetTexture() != game.zot().defaultTexture, c.page) << c.name << " " << c.password;
+        if (c.page) {
+            EXPECT_EQ(f.spr->texture_size, ZST::iPOINT(64, 32));
+        }
+    }
+    std::filesystem::current_path(cwd);
 }

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <utility>
 
 #include "gfx/HELPERS/ZSPRITE.h"
@@ -29,6 +31,15 @@ testing::AssertionResult Rgb(std::uint32_t c, int r, int g, int b) {
 // An untextured (white) rectangle in one colour.
 ZOT4 Rect(float x0, float y0, float x1, float y1, ZOTCOLOR col, ZENUM::BLEND_MODE blend, ZOTTEX tex = 0) {
     return {{{x0, y0, 0, 0}, {x0, y1, 0, 1}, {x1, y1, 1, 1}, {x1, y0, 1, 0}}, tex, blend, 0, col};
+}
+
+// A w x h texture holding `pixels`, row after row, written through a lock as the
+// game writes its pictures.
+ZOTTEX Texture(ZOTGFX& zot, int w, int h, std::initializer_list<DWORD> pixels) {
+    const ZOTTEX t = zot.TextureCreate(w, h);
+    std::copy(pixels.begin(), pixels.end(), zot.TextureLock(t));
+    zot.TextureUnlock(t);
+    return t;
 }
 
 void Nothing(ZOTGFX&) {}
@@ -121,10 +132,7 @@ TEST_F(GlTest, HalfTransparentRedOverWhiteInBothPasses) {
 }
 
 TEST_F(GlTest, ALockedAndWrittenTextureShowsItsPixels) {
-    const ZOTTEX t = zot->TextureCreate(2, 2);
-    DWORD* p = zot->TextureLock(t);
-    p[0] = 0xFFFF0000u, p[1] = 0xFF00FF00u, p[2] = 0xFF0000FFu, p[3] = 0xFFFFFF00u;
-    zot->TextureUnlock(t);
+    const ZOTTEX t = Texture(*zot, 2, 2, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u});
     const ZOT4 q = Rect(0, 0, 200, 200, 0xFFFFFFFFu, ZENUM::BLEND_NORMAL, t);
     Screen s = DrawFrame([&](ZOTGFX& z) { z.RenderZOT4(&q); }, Nothing);
     EXPECT_TRUE(Rgb(s.At(50, 50), 255, 0, 0));
@@ -156,10 +164,7 @@ TEST_F(GlTest, ALockedAndWrittenTextureShowsItsPixels) {
 }
 
 TEST_F(GlTest, NearestSamplingKeepsTexelsSmoothSamplingBlendsThem) {
-    const ZOTTEX t = zot->TextureCreate(2, 1);
-    DWORD* p = zot->TextureLock(t);
-    p[0] = 0xFF000000u, p[1] = 0xFFFFFFFFu;
-    zot->TextureUnlock(t);
+    const ZOTTEX t = Texture(*zot, 2, 1, {0xFF000000u, 0xFFFFFFFFu});
     const ZOT4 q = Rect(0, 0, 200, 50, 0xFFFFFFFFu, ZENUM::BLEND_NORMAL, t);
     const Screen sharp = DrawFrame(Nothing, [&](ZOTGFX& z) { z.RenderZOT4(&q); });
     EXPECT_TRUE(Rgb(sharp.At(98, 25), 0, 0, 0));
@@ -174,10 +179,7 @@ TEST_F(GlTest, NearestSamplingKeepsTexelsSmoothSamplingBlendsThem) {
 TEST_F(GlTest, SmoothPictureEdgesDoNotBleedFromTheOppositeEdge) {
     // Transparent at the top, opaque red at the bottom: a picture standing on its
     // bottom edge, like the menu's corner decorations.
-    const ZOTTEX t = zot->TextureCreate(1, 2);
-    DWORD* p = zot->TextureLock(t);
-    p[0] = 0x00000000u, p[1] = 0xFFFF0000u;
-    zot->TextureUnlock(t);
+    const ZOTTEX t = Texture(*zot, 1, 2, {0x00000000u, 0xFFFF0000u});
     const ZOT4 paper = Rect(0, 0, 100, 100, 0xFFFFFFFFu, ZENUM::BLEND_NORMAL);
     const ZOT4 picture = Rect(0, 0, 100, 100, 0xFFFFFFFFu, ZENUM::BLEND_NORMAL, t);
     zot->SetAnisotropic(true);
@@ -191,10 +193,7 @@ TEST_F(GlTest, SmoothPictureEdgesDoNotBleedFromTheOppositeEdge) {
 }
 
 TEST_F(GlTest, TiledSpriteRepeatsItsPicture) {
-    const ZOTTEX t = zot->TextureCreate(2, 1);
-    DWORD* p = zot->TextureLock(t);
-    p[0] = 0xFFFF0000u, p[1] = 0xFF0000FFu;
-    zot->TextureUnlock(t);
+    const ZOTTEX t = Texture(*zot, 2, 1, {0xFFFF0000u, 0xFF0000FFu});
     ZSPRITE s(t);
     s.SetSizePix(8, 1);
     s.StreckenTexelz();
@@ -210,11 +209,8 @@ TEST_F(GlTest, TiledSpriteRepeatsItsPicture) {
 }
 
 TEST_F(GlTest, ParticlesAreTexturedPointSpritesScaledByDistance) {
-    const ZOTTEX t = zot->TextureCreate(2, 2);
-    DWORD* p = zot->TextureLock(t);
-    p[0] = p[1] = 0xFFFF0000u;  // top row red, bottom row green
-    p[2] = p[3] = 0xFF00FF00u;
-    zot->TextureUnlock(t);
+    // Top row red, bottom row green.
+    const ZOTTEX t = Texture(*zot, 2, 2, {0xFFFF0000u, 0xFFFF0000u, 0xFF00FF00u, 0xFF00FF00u});
     ZOTPARTIC one{};
     one.alive = true;
     one.x = 320, one.y = 240;

@@ -13,6 +13,7 @@
 #include "tests/gfx/FontMaker.h"
 #include "tests/gfx/GlGame.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/TempDir.h"
 #include "tools/packwriter/PackWriter.h"
 
 using namespace ZOT;
@@ -42,8 +43,6 @@ std::vector<std::uint32_t> Tile(int n) {
     return p;
 }
 
-int Brightness(std::uint32_t c) { return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF)); }
-
 }  // namespace
 
 TEST(Showcase, SpritesAndRussianTextFromAPackInALetterboxedWindow) {
@@ -58,8 +57,8 @@ TEST(Showcase, SpritesAndRussianTextFromAPackInALetterboxedWindow) {
         "DejaVu Sans", 30, "fonts/comix.png");
     const std::string pack = (dir / "data").string();
     ASSERT_TRUE(packwriter::WritePack(pack,
-                                      {{"bg.png", FileBytes(dir / "bg.png")},
-                                       {"tile.png", FileBytes(dir / "tile.png")},
+                                      {{"bg.png", testsupport::ReadBytes(dir / "bg.png")},
+                                       {"tile.png", testsupport::ReadBytes(dir / "tile.png")},
                                        {"fonts/comix.fnt", font.fnt},
                                        {"fonts/comix.png", font.page}},
                                       "tqmv8"));
@@ -121,8 +120,8 @@ TEST(Showcase, SpritesAndRussianTextFromAPackInALetterboxedWindow) {
         return s.At(left + static_cast<int>(x * scale), zot->shiftHeight + static_cast<int>(y * scale));
     };
     if (left > 0) {
-        EXPECT_EQ(Brightness(s.At(left / 2, s.h / 2)), 0) << "left bar";
-        EXPECT_EQ(Brightness(s.At((right + s.w) / 2, s.h / 2)), 0) << "right bar";
+        EXPECT_EQ(Lum(s.At(left / 2, s.h / 2)), 0) << "left bar";
+        EXPECT_EQ(Lum(s.At((right + s.w) / 2, s.h / 2)), 0) << "right bar";
     }
     // The title's yellow strokes cross the row through its middle.
     int yellow = 0;

@@ -8,6 +8,7 @@
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/TempDir.h"
 #include "tools/packwriter/PackWriter.h"
 
 using namespace ZOT;
@@ -43,6 +44,14 @@ void ExpectQuad(const ZOT4& q, float w, float h, float u1, float v1, float u0 = 
     }
 }
 
+// The drawn quad's top-left and bottom-right corners.
+void ExpectDrawnAt(const RecordedPrimitive& p, float left, float top, float right, float bottom) {
+    EXPECT_EQ(p.corners[0].x, left);
+    EXPECT_EQ(p.corners[0].y, top);
+    EXPECT_EQ(p.corners[2].x, right);
+    EXPECT_EQ(p.corners[2].y, bottom);
+}
+
 }  // namespace
 
 TEST_F(SpriteTest, APictureBecomesAQuadCentredOnItsPosition) {
@@ -59,20 +68,13 @@ TEST_F(SpriteTest, APictureBecomesAQuadCentredOnItsPosition) {
 
     s.pos = ZST::fPOINT(400, 300);
     const RecordedPrimitive& p = DrawOnce(s);
-    EXPECT_EQ(p.corners[0].x, 300);
-    EXPECT_EQ(p.corners[0].y, 250);
-    EXPECT_EQ(p.corners[2].x, 500);
-    EXPECT_EQ(p.corners[2].y, 350);
+    ExpectDrawnAt(p, 300, 250, 500, 350);
     EXPECT_FLOAT_EQ(p.corners[0].z, 0.5f);
     EXPECT_EQ(p.texture, s.GetTexture());
 
     // size (2, 0): the renderer scales both axes by 2.
     s.size = ZST::fPOINT(2, 0);
-    const RecordedPrimitive& big = DrawOnce(s);
-    EXPECT_EQ(big.corners[0].x, 200);
-    EXPECT_EQ(big.corners[0].y, 200);
-    EXPECT_EQ(big.corners[2].x, 600);
-    EXPECT_EQ(big.corners[2].y, 400);
+    ExpectDrawnAt(DrawOnce(s), 200, 200, 600, 400);
 
     EXPECT_EQ(s.Render(1.0f, 2.0f), 0);
     EXPECT_EQ(s.Render(1.0f, 2.0f, 0.5f), 1);
@@ -123,6 +125,7 @@ TEST_F(SpriteTest, TexelRectanglesStretchTileAndInset) {
     ExpectQuad(plain.data, 200, 100, 0.995f, 0.995f, 0.005f, 0.005f);
 
     const ZOTTEX t = game.zot().TextureCreate(64, 32);
+    game.zot().TextureCreate(8, 8);  // handled last, and not what the sprite wraps
     ZSPRITE wrapped(t);
     ExpectQuad(wrapped.data, 64, 32, 0.99f, 0.99f);
     wrapped.CompressTexture();  // only the zeros move
@@ -151,7 +154,7 @@ TEST_F(SpriteTest, TheSpriteFreesItsTextureButNeverTheDefault) {
 
 TEST_F(SpriteTest, WithACurrentPackPicturesComeFromIt) {
     const std::string pack = (game.dir() / "menu").string();
-    ASSERT_TRUE(packwriter::WritePack(pack, {{"pic.png", FileBytes(Path("201x101.png"))}}, "tqmv8"));
+    ASSERT_TRUE(packwriter::WritePack(pack, {{"pic.png", testsupport::ReadBytes(Path("201x101.png"))}}, "tqmv8"));
     ifile.ZipCurrentPack = pack.c_str();
     ifile.ZipCurrentPass = "tqmv8";
     ZSPRITE fromPack("pic.png");

@@ -2,13 +2,16 @@
 // files and packs with every fallback the loaders have.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <thread>
 
 #include "ST/iFile.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/TempDir.h"
 #include "tools/packwriter/PackWriter.h"
 
 using namespace ZOT;
@@ -81,7 +84,7 @@ TEST_F(TextureTest, PicturesLoadAsArgbWordsAndBadOnesFallBackToTheDefault) {
     const fs::path dir = game.dir();
     ASSERT_TRUE(WritePng(dir / "pic.png", 3, 2, kPicture));
     ASSERT_TRUE(WriteJpeg(dir / "pic.jpg", 4, 4, Solid(4, 4, 0xFF2060A0u)));
-    const std::string png = FileBytes(dir / "pic.png");
+    const std::string png = testsupport::ReadBytes(dir / "pic.png");
     std::ofstream(dir / "half.png", std::ios::binary) << png.substr(0, png.size() / 2);
     std::ofstream(dir / "text.png") << "not a picture at all";
     // A real header announcing 20000 x 10 pixels, nothing behind it.
@@ -142,7 +145,7 @@ TEST_F(TextureTest, PacksYieldTheirPicturesAndEveryFailureTheDefault) {
     ASSERT_TRUE(WritePng(game.dir() / "pic.png", 3, 2, kPicture));
     const std::string pack = (game.dir() / "pics").string();
     ASSERT_TRUE(packwriter::WritePack(
-        pack, {{"menu/pic.png", FileBytes(game.dir() / "pic.png")}, {"menu/notes.txt", "plain text"}}, "tqmv8"));
+        pack, {{"menu/pic.png", testsupport::ReadBytes(game.dir() / "pic.png")}, {"menu/notes.txt", "plain text"}}, "tqmv8"));
 
     const ZOTTEX t = zot().TextureLoadZip(pack.c_str(), "menu/pic.png", "tqmv8");
     EXPECT_EQ(zot().lastTextureInfo, ZST::iPOINT(3, 2));
@@ -171,27 +174,48 @@ TEST_F(TextureTest, PacksYieldTheirPicturesAndEveryFailureTheDefault) {
 }
 
 TEST_F(TextureTest, TheLoadingThreadFillsTexturesWhileTheMainThreadDraws) {
-    std::vector<ZOTTEX> loaded;
+    std::mutex handedOver;
+    std::vector<ZOTTEX> loaded, unwanted;  // under handedOver
+    std::atomic<bool> done{false};
     std::thread loader([&] {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             const ZOTTEX t = zot().TextureCreate(4, 4);
             DWORD* p = zot().TextureLock(t);
             for (int k = 0; k < 16; ++k) p[k] = static_cast<DWORD>(i);
             zot().TextureUnlock(t);
-            if (i % 3 == 0) zot().TextureFree(t);
-            else loaded.push_back(t);
+            std::lock_guard<std::mutex> lock(handedOver);
+            (i % 3 == 0 ? unwanted : loaded).push_back(t);
         }
+        done = true;
     });
     const ZOT4 q{{{0, 0, 0, 0}, {0, 8, 0, 1}, {8, 8, 1, 1}, {8, 0, 1, 0}}, zot().defaultTexture,
                  ZENUM::BLEND_NORMAL, 50, 0xFFFFFFFFu};
-    for (int frame = 0; frame < 200; ++frame) {
+    // The recording backend never looks at textures, so each frame does what a
+    // drawing frame does to the store: it looks up every loaded texture and frees
+    // the ones the game no longer wants, while the loader goes on.
+    std::vector<ZOTTEX> freed;
+    const auto frame = [&] {
         zot().BeginFrame();
         zot().RenderZOT4(&q, 10, 10, 1, 1, 0, 0, 0);
+        std::vector<ZOTTEX> drawn, gone;
+        {
+            std::lock_guard<std::mutex> lock(handedOver);
+            drawn = loaded;
+            gone.swap(unwanted);
+        }
+        for (const ZOTTEX t : drawn) ASSERT_EQ(zot().GetTextureWH(t), ZST::iPOINT(4, 4));
+        for (const ZOTTEX t : gone) ASSERT_EQ(zot().TextureFree(t), 0);
+        freed.insert(freed.end(), gone.begin(), gone.end());
         zot().EndFrame();
         zot().BeginPostFrame();
         zot().EndPostFrame();
-    }
+    };
+    while (!done) frame();
     loader.join();
+    frame();  // what the loader handed over last
+
+    EXPECT_EQ(freed.size(), 667u);
+    for (const ZOTTEX t : freed) EXPECT_EQ(zot().GetTextureW(t), -1);
     EXPECT_EQ(std::set<ZOTTEX>(loaded.begin(), loaded.end()).size(), loaded.size()) << "every texture its own handle";
     EXPECT_EQ(Read(loaded[100]), std::vector<DWORD>(16, 151u));
 }

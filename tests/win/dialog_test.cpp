@@ -15,6 +15,7 @@
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/WavFixture.h"
 #include "tests/win/WinTest.h"
+#include "tests/support/TempDir.h"
 #include "tools/packwriter/PackWriter.h"
 
 using namespace GAME;
@@ -37,7 +38,7 @@ protected:
         std::vector<packwriter::PackEntry> entries;
         for (int k = COLLECTOR; k <= OVERLORD; ++k) {
             const std::string name = TrophyPicture(static_cast<TROFEIS>(k), 1);
-            entries.push_back({name, FileBytes(Picture(name, PictureWidth(k), 60))});
+            entries.push_back({name, testsupport::ReadBytes(Picture(name, PictureWidth(k), 60))});
         }
         std::filesystem::create_directories(game.dir() / "DATA");
         ASSERT_TRUE(packwriter::WritePack(C_NAME_PACK_TROFEI, entries, C_PAS_TROFEI));
