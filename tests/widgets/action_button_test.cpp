@@ -1,6 +1,5 @@
 // Action buttons: the action on a click, the hover sound once per visit, and the
 // tooltip that appears while the mouse rests on the button.
-#include <SDL_mixer.h>
 
 #include <fstream>
 #include <memory>
@@ -8,10 +7,12 @@
 #include <vector>
 
 #include "gfx/HELPERS/BOTTONATION.h"
+#include "tests/support/SoundVoices.h"
 #include "tests/support/WavFixture.h"
 #include "tests/widgets/WidgetTest.h"
 
 using namespace ZOT;
+using testsupport::Voices;
 
 namespace {
 
@@ -44,15 +45,6 @@ protected:
         return f;
     }
 };
-
-// Voices of `s` still sounding: a looping sound never ends by itself, so this
-// counts how often it was started.
-int Voices(const ST_A& s) {
-    int n = 0;
-    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == s.music) ++n;
-    return n;
-}
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 // The win dialog: where the trophies of a game stand, the play time text, how
 // it closes, and that it frees what it was handed.
-#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,12 +12,14 @@
 #include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "ST/iFile.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/SoundVoices.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WavFixture.h"
 #include "tests/win/WinTest.h"
-#include "tests/support/TempDir.h"
 #include "tools/packwriter/PackWriter.h"
 
 using namespace GAME;
+using testsupport::Voices;
 
 namespace {
 
@@ -59,14 +60,6 @@ protected:
 
     std::string window;
 };
-
-// Voices of `s` still sounding.
-int Voices(const ZOT::ST_A& s) {
-    int n = 0;
-    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == s.music) ++n;
-    return n;
-}
 
 }  // namespace
 
