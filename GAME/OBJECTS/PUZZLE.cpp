@@ -141,6 +141,19 @@ void PUZZLE::SettingsOff() {
     }
 }
 
+void PUZZLE::ActivateButton(int n) {
+    Play(eButton);
+    if ((n >= 1 && n <= 5) || n == 10) numgroup = n;
+}
+
+void PUZZLE::StartNow() { Play(eButtonPlay); }
+
+void PUZZLE::SetPzlOpt() { Play(eButton); }
+
+void PUZZLE::OnPuzzleExit() {}
+
+void PUZZLE::OffBorderButton() {}
+
 void PUZZLE::GoodCloseGame() { Game->Off(); }
 
 int PUZZLE::Update(int, float) {

@@ -32,8 +32,19 @@ public:
     void SetVolumeMelody(float v);
     void GoodCloseGame();
     void RenderMenuBorder();
+    // Switches the book's tab: 1 to 5 a category, 10 the saves.
+    void ActivateButton(int n);
+    // Starts the selected picture at once with its own settings, or the selected save.
+    void StartNow();
+    // Opens the set-up screen for the selected picture.
+    void SetPzlOpt();
+    // Asks whether to leave.
+    void OnPuzzleExit();
+    // The border-only button of the play panel pops up.
+    void OffBorderButton();
 
     int MenuState = 0;
+    int numgroup = 1;
     int ScrH = 0, ScrW = 0;
     ZOT::ZENUM::SCREEN_RES curres = ZOT::ZENUM::SVGA;
     ZSPRITE* AtlasP4 = nullptr;
