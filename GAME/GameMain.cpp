@@ -1,6 +1,8 @@
 // The game's callbacks and the set-up the program entry runs before the main loop.
 #include "GAME/GameMain.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
@@ -41,6 +43,14 @@ void FocusG() {
     if (eBack2) eBack2->Resume();
 }
 
+// Every launch draws differently: the wall clock's milliseconds, all 32 low bits
+// of them (through a float seed, launches minutes apart would share a sequence).
+std::uint32_t LaunchSeed() {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(ms.count());
+}
+
 void PuzzleReset() {
     if (puzzle) puzzle->Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(Game->multyWidthHeight));
 }
@@ -62,7 +72,7 @@ void GameSetUp() {
     Game->SetSetFocusFunc(FocusG);
     Game->SetResetFunc(PuzzleReset);
     Game->SetClearColor(0xFF000000u);
-    Game->jrand.Seed(static_cast<float>(Game->jtime.GetCurTime()));
+    Game->jrand.seed = LaunchSeed();
     std::printf("Programm starting init...\n");
     Game->Init(chTEXT_COMPANY_NAME, chTEXT_PRODUCT_NAME);
 }

@@ -76,7 +76,8 @@ void WaitForSplashLogos() {
     for (;;) {
         {
             Lock lock(ZOT::cs);
-            if (loading->splashtime < 0) {
+            // A window closed during the logos must not wait for them.
+            if (loading->splashtime < 0 || Game->Closing()) {
                 loading->_percent = 21;
                 return;
             }
@@ -148,6 +149,7 @@ void LoadSounds() {
     };
     auto load = [](const auto& effects) {
         for (const Effect& e : effects) {
+            if (Game->Closing()) return;
             *e.sound = LoadSound(e.name, e.file);
             if (e.progressAfter) SetProgress(e.progressAfter);
         }
@@ -184,10 +186,13 @@ void GameStartup() {
         Game->SetLoadingScreen(loading);
         loading->_percent = 5;
     }
-    LoadSharedSprites();
-    WaitForSplashLogos();
-    LoadSounds();
-    LoadFonts();
+    // Each stage is skipped once the window has been closed, so the program ends
+    // promptly at any moment of start-up.
+    for (void (*stage)() : {LoadSharedSprites, WaitForSplashLogos, LoadSounds, LoadFonts}) {
+        if (Game->Closing()) return;
+        stage();
+    }
+    if (Game->Closing()) return;
     {
         Lock lock(ZOT::cs);
         loading->_percent = 99;

@@ -61,8 +61,13 @@ public:
     void SetClearColor(ZOTCOLOR c) { zot.ClColor = c; }
     void Loading(int);
     void SetLoadingScreen(ZST::ST* screen);
-    void Exit() { iRun = 0; }
-    void Off() { iRun = 0; }
+    void Exit() { Off(); }
+    void Off() {
+        iRun = 0;
+        closing = true;
+    }
+    // The loop has been told to end; the loading thread asks so it stops early.
+    bool Closing() const { return closing; }
     void SetState(ZENUM::GAMESTATE st);
     void ChangeResolution(int w, int h, bool fs);
     void CreateDefaultConfig();
@@ -95,6 +100,7 @@ public:
     int loadingScreenShow = 0;
     char GameName[60] = {};
     int iRun = 0;
+    std::atomic<bool> closing{false};
     char TmpCh[250] = {};
     ZST::iPOINT* MS = nullptr;
     int FPS = 90;

@@ -50,7 +50,9 @@ void ST_INPUT::EventKeyDown(int code) {
     keys.lastchar = static_cast<char>(code);
     // The whole first UTF-16 unit is looked at, so a character whose low byte is
     // zero still counts as typed text.
-    if (!IsEditingKey(code)) keys.event = lastSumbol[0] != 0 || lastSumbol[1] != 0;
+    // Only ever raised here: a later key without text in the same step must not
+    // hide the text typed before it.
+    if (!IsEditingKey(code) && (lastSumbol[0] != 0 || lastSumbol[1] != 0)) keys.event = true;
 }
 
 void ST_INPUT::EventKeyUp(int code) {

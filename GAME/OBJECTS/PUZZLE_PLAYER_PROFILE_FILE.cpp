@@ -31,13 +31,6 @@ void FixVolume(float& v, const char* field) {
     }
 }
 
-// White (a new player's table) or one of the swatches the options offer.
-bool IsGameColor(std::int32_t color) {
-    const auto c = static_cast<ZOT::ZOTCOLOR>(color);
-    return color == kDefaultColor || c == C_COLOR_BACKGROUND_0 || c == C_COLOR_BACKGROUND_1 ||
-           c == C_COLOR_BACKGROUND_2 || c == C_COLOR_BACKGROUND_3;
-}
-
 }  // namespace
 
 void ClearRecord(PUZZLE_PLAYER_PROFILE& rec) { std::memset(&rec, 0, sizeof rec); }
@@ -61,7 +54,9 @@ bool LoadPlayerRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& rec) {
     std::memcpy(&rec, bytes, sizeof bytes);
     FixVolume(rec.fMusicVolume, "fMusicVolume");
     FixVolume(rec.fSoundVolume, "fSoundVolume");
-    if (!IsGameColor(rec.color)) {
+    // Any opaque colour is the player's, even one no swatch offers; one that is
+    // not opaque was never chosen (a record cut short inside the field).
+    if ((static_cast<std::uint32_t>(rec.color) >> 24) != 0xFF) {
         rec.color = kDefaultColor;
         Replaced("color");
     }

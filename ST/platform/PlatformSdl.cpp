@@ -99,9 +99,10 @@ public:
             std::printf("SDL_GL_CreateContext failed: %s\n", SDL_GetError());
             return false;
         }
-        // The engine limits its own frame rate; waiting for vertical sync on top
-        // of that would halve it on 60 Hz displays.
-        SDL_GL_SetSwapInterval(0);
+        // Frames are shown at the display's refresh, so nothing tears; adaptive
+        // sync where the driver has it lets a late frame through at once instead
+        // of waiting a whole refresh. The engine's own limiter stays the upper bound.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
         return true;
     }
 

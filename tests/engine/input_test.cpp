@@ -129,6 +129,14 @@ TEST(InputKeys, TypedTextMakesAnEventExceptForEditingKeys) {
     in.EventKeyDown(0x08);
     EXPECT_FALSE(in.Event());
 
+    // A key without text after a typed one in the same step keeps the event.
+    in.Update(0);
+    in.SetTypedText(ya.data(), 1);
+    in.EventKeyDown(0x5A);
+    in.SetTypedText(nullptr, 0);
+    in.EventKeyDown(0x70);
+    EXPECT_TRUE(in.Event());
+
     // A key that types nothing leaves no stale text behind.
     in.Update(0);
     in.SetTypedText(nullptr, 0);

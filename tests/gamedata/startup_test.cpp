@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -100,4 +101,28 @@ TEST(Startup, LoadsEverythingShowsProgressAndReachesTheMenu) {
     // Closing the window ends the loop normally.
     hp.Push(platform::MsgType::Close);
     EXPECT_EQ(Game->Run(), ZENUM::COOL);
+}
+
+TEST(Startup, ClosingDuringTheLogoEndsTheProgram) {
+    testsupport::GameFolder folder(true);
+    platform::HeadlessPlatform& hp = platform::UseHeadless();
+    GameSetUp();
+    // The logo is up; the virtual clock stands still, so it would never end by
+    // itself.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(cs);
+            if (loading && loading->splashtime > 0) break;
+        }
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the logo never came up";
+        Game->Iterate();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    hp.Push(platform::MsgType::Close);
+    // A hang shows as a failure here rather than as a stuck test run.
+    auto run = std::async(std::launch::async, [] { return Game->Run(); });
+    ASSERT_EQ(run.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "Run did not end";
+    EXPECT_EQ(run.get(), ZENUM::COOL);
+    EXPECT_EQ(puzzle, nullptr);  // start-up stopped instead of building the menu
 }

@@ -131,7 +131,10 @@ TEST_F(ProfileTest, DamagedRecordLoadsWithDefaultsForWhatNoSettingCanHold) {
          [](RecordImage& r) { r.Put<float>(20, 0.3f); }},
         {"sound volume infinite", with([&](RecordImage& r) { r.Put<float>(24, inf); }),
          [](RecordImage& r) { r.Put<float>(24, 0.3f); }},
-        {"colour the game does not offer", with([](RecordImage& r) { r.Put<std::uint32_t>(8, 0x12345678u); }),
+        // The options window shows such a colour with no swatch marked; it stays the player's.
+        {"colour none of the swatches", with([](RecordImage& r) { r.Put<std::uint32_t>(8, 0xFF345678u); }),
+         [](RecordImage& r) { r.Put<std::uint32_t>(8, 0xFF345678u); }},
+        {"colour that is not opaque", with([](RecordImage& r) { r.Put<std::uint32_t>(8, 0x12345678u); }),
          [](RecordImage& r) { r.Put<std::uint32_t>(8, 0xFFFFFFFFu); }},
         {"bool bytes that are no bool",
          with([](RecordImage& r) {
