@@ -1,6 +1,7 @@
 #include "GAME/GameActions.h"
 
 #include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/PLAY_PANEL.h"
 #include "GAME/OBJECTS/PUZZLE.h"
 
 namespace GAME {
@@ -20,6 +21,8 @@ void Quit() {
     if (puzzle) puzzle->OnPuzzleExit();
 }
 
-void OffButtonRenderBorder() { if (puzzle) puzzle->OffBorderButton(); }
+void OffButtonRenderBorder() {
+    if (puzzle && puzzle->pp) puzzle->pp->DropButton(3);
+}
 
 }  // namespace GAME

@@ -3,15 +3,27 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <pugixml.hpp>
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameActions.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/FAQ_SCREEN.h"
+#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/OBJECTS/PLAY_PANEL.h"
+#include "GAME/OBJECTS/PUZZLE_BOOK.h"
 #include "GAME/OBJECTS/PUZZLE_FAKE_SPRITE.h"
+#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
 #include "GAME/OBJECTS/PUZZLE_SCREEN_VARIANT.h"
 #include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/OBJECTS/TROFEI_PANEL.h"
 #include "GAME/PackScope.h"
+#include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/PARTICLE.h"
+#include "gfx/HELPERS/ZBUTTON.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
@@ -28,6 +40,21 @@ void PlaceCorner(ZSPRITE* corner, ZOT::ZENUM::HOT_SPOT spot, int x, int h) {
     corner->SetPos(x, h);
 }
 
+BUTTONACT* PanelButton(const char* picture, const char* tip, BUTTONACT::Action act) {
+    auto* b = new BUTTONACT(picture, act);
+    b->hint = tip;
+    b->font = comix;
+    b->hintColor = 0x88000000u;
+    b->hintBrdrCol = 0xFFFFCC00u;
+    b->hintFontCol = C_FONT_MAIN_COLOR;
+    b->SetOver(eButtonOver);
+    return b;
+}
+
+// Where each bottom-panel button sits, in button widths from the panel's centre.
+constexpr float kTrophyK = -3.2f, kTopK = -2.2f, kScoreK = -1.2f, kChangeK = 1.2f, kOptionsK = 2.2f,
+                kQuitK = 3.2f;
+
 }  // namespace
 
 PUZZLE::PUZZLE() {
@@ -38,6 +65,24 @@ PUZZLE::PUZZLE() {
     SetVolumeMelody(settings->fMusicVolume);
     ScrW = Game->GetScreenWidth();
     ScrH = Game->GetScreenHeight();
+    {
+        PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
+        changePlayer = new ZSPRITE(chCHANGE_PLAYER);
+        UpPanelka = new ZBUTTON(chMAIN_MENU_UP_PANELKA);
+        DwnPanel = new ZSPRITE(chMAIN_MENU_DWN_PANELKA);
+        DwnPanel->CompressTexture();
+        BtnTrophy = PanelButton(chBUTTONTROP, chTEXT_DWNPANELKA_TROFEI, nullptr);
+        BtnTop = PanelButton(chMAIN_MENU_DWN_PANELKA_TOP, chTEXT_DWNPANELKA_TOP, nullptr);
+        BtnScors = PanelButton(chMAIN_MENU_DWN_PANELKA_SCORE, chTEXT_DWNPANELKA_SCORS, nullptr);
+        BtnStart = PanelButton(chMAIN_MENU_DWN_PANELKA_PLAY, chTEXT_DWNPANELKA_PLAY, StartPuz);
+        BtnChange = PanelButton(chMAIN_MENU_DWN_PANELKA_CUT, chTEXT_DWNPANELKA_CHANGE, SetPuzzleOptions);
+        BtnOptions = PanelButton(chMAIN_MENU_DWN_PANELKA_OPTIONS, chTEXT_DWNPANELKA_OPTIONS, nullptr);
+        BtnQuit = PanelButton(chMAIN_MENU_DWN_PANELKA_EXIT, chTEXT_DWNPANELKA_EXIT, Quit);
+    }
+    // The leader board, the score board and the settings open windows the game
+    // does not have yet; their buttons stay greyed until it does.
+    for (BUTTONACT* later : {BtnTop, BtnScors, BtnOptions}) later->Activate(false);
+    cBook = new PUZZLE_BOOK();
     AtlasP4 = NewTableSprite();
     {
         PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
@@ -46,6 +91,11 @@ PUZZLE::PUZZLE() {
     Border->SetHotSpot(0, 0);
     Border->size = ZST::fPOINT(0.5f, 2.1f);
     Border->SetTexelCoord(0, 0, 0.5f, 1);  // the left half of the picture
+    LoadFramesList();
+    ActivateButton(1);
+    MenuState = MENU;
+    cBook->Saves(false);
+    std::printf("Saves = %d\n", saves ? 1 : 0);
     {
         PackScope pack(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
         pcSnowCursor = new ZOT::PARTIC(chPARTIC_SNOW_CURSOR, ZOT::ZENUM::IMG_ALLINCLUDED, 40);
@@ -60,20 +110,81 @@ PUZZLE::PUZZLE() {
     }
     LCorner->CalculateHotSpot(ZOT::ZENUM::DL);
     RCorner->CalculateHotSpot(ZOT::ZENUM::DR);
+    dataadr = "DATA/puzzles/";
+    curres = ZOT::ZENUM::SVGA;
     Settings = new PUZZLE_FAKE();
     pcSnowCursor->Feuer();
     std::printf("===============Puzzle init ok!===========\n");
 }
 
 PUZZLE::~PUZZLE() {
+    delete quitQ;
+    delete trofeiBoard;
+    delete faqScreen;
+    delete Settings;
+    delete pp;
+    DeleteBoard();
+    delete Dificult;
+    for (FRAME_CHOISE_GROUP* g : framesGroupList) delete g;
+    delete cBook;
+    for (BUTTONACT* b : PanelButtons()) delete b;
+    delete UpPanelka;
+    delete DwnPanel;
+    delete changePlayer;
     delete AtlasP4;
     delete Border;
     delete LCorner;
     delete RCorner;
     delete pcSnowCursor;
     delete pcBlowCursor;
-    delete Settings;
     delete profile;
+}
+
+std::vector<BUTTONACT*> PUZZLE::PanelButtons() const {
+    return {BtnOptions, BtnScors, BtnChange, BtnQuit, BtnStart, BtnTrophy, BtnTop};
+}
+
+void PUZZLE::LoadFramesList() {
+    pugi::xml_document doc;
+    if (!doc.load_file("pzls.xml")) {
+        std::printf("pzls.xml not loaded: the book stays empty\n");
+        return;
+    }
+    PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    const ZST::iPOINT ms = *Game->MS;
+    for (pugi::xml_node category : doc.first_child().children()) {
+        if (category.type() != pugi::node_element) continue;
+        tfg = new FRAME_CHOISE_GROUP(category);
+        tfg->SetPos(ms.x, ms.y);
+        framesGroupList.push_back(tfg);
+    }
+    cBook->SetCategoryCount(static_cast<int>(framesGroupList.size()));
+}
+
+FRAME_CHOISE_GROUP* PUZZLE::ShownGroup() const {
+    if (numgroup < 1 || numgroup > static_cast<int>(framesGroupList.size())) return nullptr;
+    return framesGroupList[static_cast<std::size_t>(numgroup - 1)];
+}
+
+FRAME* PUZZLE::SelectedFrame() const {
+    const FRAME_CHOISE_GROUP* group = ShownGroup();
+    return group ? group->Selected() : nullptr;
+}
+
+void PUZZLE::LayOutPanel(int W, int H) {
+    const int h = DwnPanel->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2) / 2;
+    const float step = static_cast<float>(BtnStart->GetW()) * 0.8f;
+    DwnPanel->SetPos(W / 2, H - h);
+    const auto place = [&](BUTTONACT* b, float k) {
+        b->SetPos(static_cast<int>(static_cast<float>(W / 2) + step * k), H - h);
+    };
+    place(BtnTrophy, kTrophyK);
+    place(BtnTop, kTopK);
+    place(BtnScors, kScoreK);
+    BtnStart->SetPos(W / 2, H - h);
+    place(BtnChange, kChangeK);
+    place(BtnOptions, kOptionsK);
+    place(BtnQuit, kQuitK);
 }
 
 void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
@@ -91,9 +202,27 @@ void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
     curres = res;
     std::printf("Reset panels\n");
     Border->SetSizePix(Border->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2), W);
+    UpPanelka->SetPos(W / 2, UpPanelka->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2) / 2);
+    changePlayer->SetPos(static_cast<int>(UpPanelka->pos.x) + 360, static_cast<int>(UpPanelka->pos.y) + 50);
+    std::printf("Reset buttons\n");
+    LayOutPanel(W, H);
+    std::printf("Reset backs\n");
+    std::printf("dificult...\n");
+    if (Dificult) Dificult->Reset();
+    std::printf("piece system...\n");
+    if (pPieceSys) {
+        pPieceSys->SetClip(W, H);
+        pPieceSys->Reset(H - (Dificult ? Dificult->GetWidth() : 0));
+    }
+    std::printf("Reset player panel\n");
+    if (pp) pp->SetPos(W / 2, static_cast<int>(static_cast<float>(H) * 0.97f));
+    for (FRAME_CHOISE_GROUP* g : framesGroupList) g->SetPos(W / 2, H / 2);
+    if (!framesGroupList.empty()) tfg = framesGroupList.back();
     TileOver(AtlasP4, W, H, ms);
     PlaceCorner(LCorner, ZOT::ZENUM::DL, 0, H);
     PlaceCorner(RCorner, ZOT::ZENUM::DR, W, H);
+    cBook->Reset(W, H);
+    profile->Reset(W, H);
     std::printf("Reset puzzle ok\n");
 }
 
@@ -110,7 +239,7 @@ void PUZZLE::SetVolumeMelody(float v) {
 void PUZZLE::SetPrefences() {
     PUZZLE_PLAYER_PROFILE* s = profile->GetSettings();
     std::printf("PUZZLE::SetPrefences()\n");
-    if (MenuState != 6) {  // the screen never changes under a running puzzle
+    if (MenuState != PLAYING) {  // the screen never changes under a running puzzle
         ZST::iPOINT size;
         const bool chosen = ScreenSizeOfVariant(s->iScreenVariant, *Game, size);
         Game->ChangeResolution(size.x, size.y, chosen ? s->bFScreen : Game->fsConf);
@@ -124,6 +253,7 @@ void PUZZLE::SetPrefences() {
     Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(s->iScreenVariant));
     std::printf("Reset ok\n");
     profile->SaveSettings();
+    ActivateButton(1);
     std::printf("Prefences ok\n");
 }
 
@@ -141,40 +271,6 @@ void PUZZLE::SettingsOff() {
     }
 }
 
-void PUZZLE::ActivateButton(int n) {
-    Play(eButton);
-    if ((n >= 1 && n <= 5) || n == 10) numgroup = n;
-}
-
-void PUZZLE::StartNow() { Play(eButtonPlay); }
-
-void PUZZLE::SetPzlOpt() { Play(eButton); }
-
-void PUZZLE::OnPuzzleExit() {}
-
-void PUZZLE::OffBorderButton() {}
-
-void PUZZLE::GoodCloseGame() { Game->Off(); }
-
-int PUZZLE::Update(int, float) {
-    if (INPUTNAME->Key(0x11) && INPUTNAME->Key(0x51)) GoodCloseGame();
-    const int mx = INPUTNAME->GetMouseX(), my = INPUTNAME->GetMouseY();
-    if (INPUTNAME->Lkm() == 1) pcBlowCursor->ShootAt(30, mx, my);
-    pcSnowCursor->SetPos(static_cast<float>(mx + 24), static_cast<float>(my + 16));
-    pcSnowCursor->Update(0, 0);
-    pcBlowCursor->Update(0, 0);
-    if (Settings) {
-        const int r = Settings->Update(0, 0);
-        if (r == 1 || r == -1) {
-            SetPrefences();
-            SettingsOff();
-        }
-    }
-    return 0;
-}
-
-int PUZZLE::Render(int) { return 0; }
-
 void PUZZLE::RenderMenuBorder() {
     constexpr float kQuarter = -std::numbers::pi_v<float> / 2;
     Border->CalculateHotSpot(ZOT::ZENUM::UL);
@@ -183,18 +279,6 @@ void PUZZLE::RenderMenuBorder() {
     Border->CalculateHotSpot(ZOT::ZENUM::UR);
     Border->Render(static_cast<float>(ScrW), 0);
     Border->Render(0, 0, kQuarter);
-}
-
-void PUZZLE::PostRender() {
-    AtlasP4->Render(0);
-    zot->SetAnisotropic(true);
-    LCorner->Render(0);
-    RCorner->Render(0);
-    zot->SetAnisotropic(false);
-    RenderMenuBorder();
-    if (Settings) Settings->Render(0);
-    pcSnowCursor->Render(0);
-    pcBlowCursor->Render(0);
 }
 
 }  // namespace GAME

@@ -1,62 +1,142 @@
-// The game's top-level controller: owns the screens and routes every frame to the
-// active one. The menu so far: the table, its border and corner decorations, and
-// the cursor's particle trail.
+// The game's top-level controller: a small state machine over the main menu with
+// its book, the set-up screen and the board in play, which owns every screen and
+// modal window and routes each frame to the topmost one.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "ST/ST.h"
 #include "ST/STDATA.h"
 
 class ZSPRITE;
+class ZBUTTON;
+class BUTTONACT;
+class FRAME;
+class FRAME_CHOISE_GROUP;
+class FAQ_SCREEN;
+class PLAY_PANEL;
+class PUZZLE_QUIT_QUEST;
 namespace ZOT {
 class PARTIC;
-}
+class TROFEI_PANEL;
+}  // namespace ZOT
 
 namespace GAME {
 
 class PROFILE;
+class PUZZLE_BOOK;
+class PUZZLE_IMG_HCANGE_SCREEN;
+class PUZZLE_PIECES_SYSTEM;
 
 class PUZZLE : public ZST::ST {
 public:
+    // Which screen is active.
+    enum State : int { MENU = 0, SETUP = 1, PLAYING = 6 };
+    // The book's tab for the saved puzzles.
+    static constexpr int kSavesTab = 10;
+
     PUZZLE();
     ~PUZZLE() override;
     PUZZLE(const PUZZLE&) = delete;
     PUZZLE& operator=(const PUZZLE&) = delete;
 
+    // One frame of logic; always 0.
     int Update(int, float) override;
+    // The off-screen image while a puzzle is played.
     int Render(int) override;
+    // Everything drawn over the off-screen image: the menu screens and the windows.
     void PostRender();
+    // Lays everything out for the engine's current screen size.
     void Reset(ZOT::ZENUM::SCREEN_RES res);
+    // Reads the categories and their pictures from pzls.xml.
+    void LoadFramesList();
+    // Switches the book's tab: 1 to 5 a category, 10 the saves.
+    void ActivateButton(int n);
+    // Starts the selected picture at once with its own settings.
+    void StartNow();
+    // Opens the set-up screen for the selected picture.
+    void SetPzlOpt();
+    void InitPlayPanel();
+    // Applies the player's screen size, cursor and volumes, and lays out again.
     void SetPrefences();
     void SettingsOff();
     void SetVolume(float v);
     void SetVolumeMelody(float v);
-    void GoodCloseGame();
-    void RenderMenuBorder();
-    // Switches the book's tab: 1 to 5 a category, 10 the saves.
-    void ActivateButton(int n);
-    // Starts the selected picture at once with its own settings, or the selected save.
-    void StartNow();
-    // Opens the set-up screen for the selected picture.
-    void SetPzlOpt();
     // Asks whether to leave.
     void OnPuzzleExit();
-    // The border-only button of the play panel pops up.
-    void OffBorderButton();
+    void OnOffTrofeis();
+    // A help screen: 1 when a puzzle starts, 2 when the board asks for it.
+    void OnOffFAQ(int kind);
+    // Records a won puzzle once.
+    void SaveComplitePuzzle();
+    // Ends the program at once.
+    void GoodCloseGame();
+    void RenderMenuBorder();
 
-    int MenuState = 0;
-    int numgroup = 1;
+    // The category shown by the book, or null (the saves tab, or a tab beyond
+    // the categories of pzls.xml).
+    FRAME_CHOISE_GROUP* ShownGroup() const;
+
+    int MenuState = MENU;
     int ScrH = 0, ScrW = 0;
+    int numgroup = 1;
+    bool saves = false;
+    std::vector<FRAME_CHOISE_GROUP*> framesGroupList;
+    std::string curimg;
+    std::string dataadr;
     ZOT::ZENUM::SCREEN_RES curres = ZOT::ZENUM::SVGA;
+    PUZZLE_PIECES_SYSTEM* pPieceSys = nullptr;
+    ZSPRITE* DwnPanel = nullptr;
     ZSPRITE* AtlasP4 = nullptr;
     ZSPRITE* Border = nullptr;
+    ZSPRITE* changePlayer = nullptr;
     ZSPRITE* LCorner = nullptr;
     ZSPRITE* RCorner = nullptr;
+    ZBUTTON* UpPanelka = nullptr;
+    BUTTONACT* BtnOptions = nullptr;
+    BUTTONACT* BtnScors = nullptr;
+    BUTTONACT* BtnStart = nullptr;
+    BUTTONACT* BtnChange = nullptr;
+    BUTTONACT* BtnQuit = nullptr;
+    BUTTONACT* BtnTrophy = nullptr;
+    BUTTONACT* BtnTop = nullptr;
     ZOT::PARTIC* pcSnowCursor = nullptr;
     ZOT::PARTIC* pcBlowCursor = nullptr;
     PROFILE* profile = nullptr;
+    PLAY_PANEL* pp = nullptr;
+    FAQ_SCREEN* faqScreen = nullptr;
+    FRAME_CHOISE_GROUP* tfg = nullptr;
+    PUZZLE_IMG_HCANGE_SCREEN* Dificult = nullptr;
     ZSPRITE* Settings = nullptr;
+    PUZZLE_BOOK* cBook = nullptr;
+    ZOT::TROFEI_PANEL* trofeiBoard = nullptr;
+    PUZZLE_QUIT_QUEST* quitQ = nullptr;
 
 private:
+    // The seven buttons of the bottom panel, in drawing order.
+    std::vector<BUTTONACT*> PanelButtons() const;
+    void LayOutPanel(int W, int H);
+    // The selected picture of the shown category, or null.
+    FRAME* SelectedFrame() const;
+    // A new board for `curimg` from the small-image pack, replacing any other.
+    void NewBoard();
+    void DeleteBoard();
+    // Leaves the board for the menu, forgetting the click that asked for it.
+    void LeaveBoard(const char* log);
+
+    // One frame of each screen.
+    void UpdateMenu();
+    void UpdateSetup();
+    void UpdatePlaying();
+    // Acts on a play-panel button; true when the frame is used up.
+    void PanelCommand(int p);
+    void BoardReport(int b);
+    // The windows that take every input while open; true when one did.
+    bool UpdateWindows();
+
+    void RenderMenu();
+
     bool settingsClosedOnce = false;
 };
 

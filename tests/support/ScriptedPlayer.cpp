@@ -69,6 +69,13 @@ void ScriptedPlayer::RightClick(int x, int y) {
     Send(Button(MsgType::RButtonUp, mouse_));
 }
 
+void ScriptedPlayer::DoubleClick(int x, int y) {
+    Click(x, y);
+    platform_.Push(Button(MsgType::LButtonDown, mouse_));
+    Send(Button(MsgType::LButtonDblClk, mouse_));
+    Release();
+}
+
 void ScriptedPlayer::Drag(ZST::iPOINT from, ZST::iPOINT to) {
     MoveTo(from.x, from.y);
     Press();

@@ -34,6 +34,8 @@ public:
     void Release();
     void Click(int x, int y);
     void RightClick(int x, int y);
+    // Two clicks in quick succession: the second press comes with the double click.
+    void DoubleClick(int x, int y);
     void Drag(ZST::iPOINT from, ZST::iPOINT to);
     void Key(int vk);
     ZST::iPOINT Mouse() const { return mouse_; }

@@ -1,0 +1,179 @@
+// One frame of the controller: the topmost open window takes the input, else the
+// active screen does.
+#include <cstdio>
+
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/FAQ_SCREEN.h"
+#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/OBJECTS/PLAY_PANEL.h"
+#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/OBJECTS/PUZZLE_BOOK.h"
+#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/TROFEI_PANEL.h"
+#include "gfx/HELPERS/BOTTONATION.h"
+#include "gfx/HELPERS/PARTICLE.h"
+#include "gfx/HELPERS/ZBUTTON.h"
+
+namespace GAME {
+
+namespace {
+
+constexpr int kControl = 0x11, kQ = 0x51, kEnter = 0x0D, kEscape = 0x1B;
+constexpr int kMagnifierButton = 7, kPreviewButton = 5, kHintButton = 4, kBorderButton = 3, kGhostButton = 1;
+
+}  // namespace
+
+int PUZZLE::Update(int, float) {
+    if (INPUTNAME->Key(kControl) && INPUTNAME->Key(kQ)) GoodCloseGame();
+    const int mx = INPUTNAME->GetMouseX(), my = INPUTNAME->GetMouseY();
+    const bool magnifier = pPieceSys && pPieceSys->showMagnifer;
+    if (INPUTNAME->Lkm() == 1) pcBlowCursor->ShootAt(30, mx, my);
+    // A click anywhere only puts the magnifier away; it never reaches the board.
+    if (magnifier && (INPUTNAME->Lkm() == 1 || INPUTNAME->Rkm() == 1)) {
+        pPieceSys->SetMagnifer();
+        pp->DropButton(kMagnifierButton);
+        return 0;
+    }
+    pcSnowCursor->SetPos(static_cast<float>(mx + 24), static_cast<float>(my + 16));
+    pcSnowCursor->Update(0, 0);
+    pcBlowCursor->Update(0, 0);
+    if (UpdateWindows()) return 0;
+    if (MenuState == PLAYING)
+        UpdatePlaying();
+    else if (MenuState == SETUP && Dificult)
+        UpdateSetup();
+    else
+        UpdateMenu();
+    return 0;
+}
+
+bool PUZZLE::UpdateWindows() {
+    if (Settings) {
+        const int r = Settings->Update(0, 0);
+        if (r == 1 || r == -1) {
+            SetPrefences();
+            SettingsOff();
+        }
+        return true;
+    }
+    if (profile->Update() == -6) return true;  // the player manager is open
+    if (faqScreen) {
+        if (faqScreen->Update(0, 0) != 0) {
+            if (pPieceSys) pPieceSys->firstFAQ = true;
+            delete faqScreen;
+            faqScreen = nullptr;
+            return true;
+        }
+        // Until it shows, the help lets the game behind it run.
+        if (faqScreen->active) return true;
+    }
+    if (quitQ) {
+        const int r = quitQ->Update(0, 0);
+        if (r == 0) return true;
+        delete quitQ;
+        quitQ = nullptr;
+        if (r != 1) return true;
+        profile->SaveSettings();
+        if (MenuState == PLAYING) {
+            LeaveBoard("Puzzle quit -1");
+            return true;
+        }
+        Game->Off();  // the program ends after this frame
+    }
+    if (trofeiBoard) {
+        if (trofeiBoard->Update(0, 0) == -1) OnOffTrofeis();
+        return true;
+    }
+    return false;
+}
+
+void PUZZLE::UpdateMenu() {
+    BtnStart->Update(0, 0);  // its action starts the puzzle
+    if (BtnChange->active) BtnChange->Update(0, 0);  // its action opens the set-up screen
+    if (BtnTrophy->Update(0, 0)) {
+        Play(eButton);
+        OnOffTrofeis();
+    }
+    BtnQuit->Update(0, 0);  // its action asks whether to quit
+    if (INPUTNAME->Key(kEscape) == 1) OnPuzzleExit();
+    if (INPUTNAME->Key(kEnter) == 1) StartNow();
+    cBook->Update();
+    if (FRAME_CHOISE_GROUP* group = ShownGroup(); group && group->Update() == 999) StartNow();
+}
+
+void PUZZLE::UpdateSetup() {
+    switch (Dificult->Update()) {
+        case -2:  // a choice changed: cut the preview again
+            pPieceSys->SetOptions(Dificult->GetCount(), static_cast<float>(Dificult->GetDistort()) / 100.0f,
+                                  Dificult->GetRotAccept(), 0);
+            pPieceSys->DrawGrid(0xFFFFFFFFu, 1, 0);
+            break;
+        case 1:  // the preview becomes the game; the screen stays until the next set-up
+            MenuState = PLAYING;
+            pPieceSys->state = 3;
+            InitPlayPanel();
+            OnOffFAQ(1);
+            break;
+        case -1:
+            DeleteBoard();
+            delete Dificult;
+            Dificult = nullptr;
+            MenuState = MENU;
+            break;
+        default:
+            break;
+    }
+}
+
+void PUZZLE::UpdatePlaying() {
+    const int p = pp->Update(0, 0);
+    if (p != 0) {
+        pPieceSys->HelpOff();
+        PanelCommand(p);
+        return;
+    }
+    BoardReport(pPieceSys->Update(0, 0));
+}
+
+void PUZZLE::PanelCommand(int p) {
+    // Each tool's new state decides how its button looks.
+    const auto show = [this](int button, bool on) {
+        if (on)
+            pp->PushButton(button);
+        else
+            pp->DropButton(button);
+    };
+    switch (p) {
+        case kGhostButton: show(p, pPieceSys->bShowFrame()); break;
+        case 2: OnPuzzleExit(); break;
+        case kBorderButton: show(p, pPieceSys->SetBorder()); break;
+        case kHintButton: show(p, pPieceSys->Help()); break;
+        case kPreviewButton: {
+            const bool on = pPieceSys->bShowLitleFrame();
+            if (on) pPieceSys->videl = false;  // a rubber band in progress ends
+            show(p, on);
+            break;
+        }
+        case 6: pPieceSys->Sort(); break;
+        case kMagnifierButton: show(p, pPieceSys->SetMagnifer()); break;
+        default: break;  // -3: a button is held; 8: the in-game options, not built yet
+    }
+}
+
+void PUZZLE::BoardReport(int b) {
+    switch (b) {
+        case PUZZLE_PIECES_SYSTEM::COMPLETE: pp->Deactivate(); break;
+        case PUZZLE_PIECES_SYSTEM::WON: SaveComplitePuzzle(); break;
+        case PUZZLE_PIECES_SYSTEM::RELEASE_MAGNIFIER: pp->DropButton(kMagnifierButton); break;
+        case PUZZLE_PIECES_SYSTEM::RELEASE_PREVIEW: pp->DropButton(kPreviewButton); break;
+        case PUZZLE_PIECES_SYSTEM::RELEASE_HINT: pp->DropButton(kHintButton); break;
+        case PUZZLE_PIECES_SYSTEM::SECOND_HELP: OnOffFAQ(2); break;
+        case ZOT::ZENUM::EXIT: LeaveBoard("Puzzle won"); break;
+        default: break;
+    }
+}
+
+}  // namespace GAME

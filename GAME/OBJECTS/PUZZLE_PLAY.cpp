@@ -1,0 +1,151 @@
+// Starting a puzzle from the book or the set-up screen, leaving it, recording
+// a won one, and the windows the controller opens on the way.
+#include <cstdio>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/FAQ_SCREEN.h"
+#include "GAME/OBJECTS/FRAME.h"
+#include "GAME/OBJECTS/PLAY_PANEL.h"
+#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/OBJECTS/PUZZLE_BOOK.h"
+#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/TROFEI_PANEL.h"
+#include "GAME/PackScope.h"
+#include "gfx/HELPERS/BOTTONATION.h"
+
+namespace GAME {
+
+void PUZZLE::ActivateButton(int n) {
+    Play(eButton);
+    cBook->DropButton(n);
+    BtnChange->Activate(true);
+    if (n >= 1 && n <= 5) {
+        numgroup = n;
+    } else if (n == kSavesTab && saves) {
+        BtnChange->Activate(false);  // a saved puzzle cannot be cut again
+        numgroup = kSavesTab;
+    }
+}
+
+void PUZZLE::NewBoard() {
+    DeleteBoard();
+    pPieceSys = new PUZZLE_PIECES_SYSTEM();
+}
+
+void PUZZLE::DeleteBoard() {
+    if (!pPieceSys) return;
+    pPieceSys->Exit();
+    delete pPieceSys;  // its destructor brings the menu's music back
+    pPieceSys = nullptr;
+    std::printf("Piece Sys Destroyed \n");
+}
+
+void PUZZLE::StartNow() {
+    Play(eButtonPlay);
+    const FRAME* f = SelectedFrame();
+    if (!f) return;  // no categories, an empty one, or the saves tab
+    std::printf("Starting\n");
+    tfg = ShownGroup();
+    curimg = f->adrFm;
+    NewBoard();
+    {
+        PackScope pack(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        pPieceSys->Init(curimg.c_str(), f->minAmount, static_cast<int>(static_cast<float>(ScrW) * 0.7f),
+                        profile->GetSettings(), f->rotPZL, 1.0f, 0);
+    }
+    pPieceSys->SetSmImg(f->adrSm.c_str());
+    pPieceSys->state = 3;  // cut on the next update
+    pPieceSys->SetColored(static_cast<ZOT::ZENUM::COLORS>(profile->GetSettings()->color));
+    MenuState = PLAYING;
+    InitPlayPanel();
+    OnOffFAQ(1);
+}
+
+void PUZZLE::SetPzlOpt() {
+    Play(eButton);
+    const FRAME* f = SelectedFrame();
+    if (!f) return;
+    MenuState = SETUP;
+    delete Dificult;
+    Dificult = new PUZZLE_IMG_HCANGE_SCREEN();
+    tfg = ShownGroup();
+    curimg = f->adrFm;
+    std::printf("Starting %s\n", curimg.c_str());
+    NewBoard();
+    {
+        PackScope pack(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        pPieceSys->Init(curimg.c_str(), 3, 2 * Game->MS->y - Dificult->GetWidth(), profile->GetSettings(),
+                        Dificult->GetRotAccept(), 0.0f, 0);
+    }
+    curimg = f->adrSm;
+    pPieceSys->SetSmImg(curimg.c_str());
+    pPieceSys->state = 2;  // the preview: the picture with its grid
+    pPieceSys->DrawGrid(0xFFFFFFFFu, 1, 0);
+    pPieceSys->SetColored(static_cast<ZOT::ZENUM::COLORS>(profile->GetSettings()->color));
+}
+
+void PUZZLE::InitPlayPanel() {
+    delete pp;
+    {
+        PackScope pack(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        pp = new PLAY_PANEL(chGAME_PLAY_PANEL);
+    }
+    pp->SetPos(ScrW / 2, static_cast<int>(static_cast<float>(ScrH) * 0.97f));
+    // The in-game options window comes with the settings; until then its
+    // button is shown greyed and does nothing.
+    pp->bnSettings->Activate(false);
+}
+
+void PUZZLE::LeaveBoard(const char* log) {
+    DeleteBoard();
+    MenuState = MENU;
+    std::printf("%s\n", log);
+    // The click that closed the dialog must not reach the menu.
+    INPUTNAME->DropMouse();
+}
+
+void PUZZLE::SaveComplitePuzzle() {
+    if (!pPieceSys || pPieceSys->score_saved) return;
+    pPieceSys->score_saved = true;
+    std::printf("Saving score...\n");
+    pp->Deactivate();
+    // The totals and trophies the win has just added.
+    profile->SaveSettings();
+}
+
+void PUZZLE::GoodCloseGame() { Game->Off(); }
+
+void PUZZLE::OnPuzzleExit() {
+    PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+    delete quitQ;
+    quitQ = new PUZZLE_QUIT_QUEST();
+}
+
+void PUZZLE::OnOffTrofeis() {
+    if (trofeiBoard) {
+        delete trofeiBoard;
+        trofeiBoard = nullptr;
+        return;
+    }
+    PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+    trofeiBoard = new ZOT::TROFEI_PANEL(comix, profile->GetSettings());
+}
+
+void PUZZLE::OnOffFAQ(int kind) {
+    PUZZLE_PLAYER_PROFILE* s = profile->GetSettings();
+    if (!s->bShowHelp) return;
+    PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+    delete faqScreen;
+    if (kind == 1) {
+        faqScreen = new FAQ_SCREEN(pPieceSys && pPieceSys->opt.rotata ? 0 : 1);
+    } else {
+        faqScreen = new FAQ_SCREEN(2);
+        s->bShowHelp = false;  // the pocket's help is the last one shown
+    }
+}
+
+}  // namespace GAME

@@ -1,0 +1,39 @@
+// The real game booted on the headless platform in a private copy of the
+// generated game directory, loaded and showing the menu, with a scripted player
+// at its controls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/PUZZLE.h"
+#include "ST/platform/PlatformHeadless.h"
+#include "tests/gamedata/GameFolder.h"
+#include "tests/support/ScriptedPlayer.h"
+
+class MenuGame : public testing::Test {
+protected:
+    void SetUp() override;
+
+    GAME::PUZZLE& controller() { return *puzzle; }
+    // Clicks the centre of a sprite-based button.
+    template <class Button>
+    void ClickOn(const Button* b) {
+        player->Click(static_cast<int>(b->pos.x), static_cast<int>(b->pos.y));
+    }
+    // Steps until `done` holds, at most `seconds` of game time; true if it did.
+    template <class Pred>
+    bool WaitFor(Pred done, float seconds) {
+        for (float t = 0; t < seconds; t += ScriptedPlayer::kStepMs / 1000.0f) {
+            if (done()) return true;
+            player->Step();
+        }
+        return done();
+    }
+
+    testsupport::GameFolder folder{false};
+    ZOT::platform::HeadlessPlatform* platform = nullptr;
+    std::unique_ptr<ScriptedPlayer> player;
+};

@@ -1,0 +1,107 @@
+// A player's way through the game: a picture from the book played to the win and
+// back to the book, and a picture tuned on the set-up screen first.
+#include <cstring>
+
+#include "GAME/OBJECTS/FAQ_SCREEN.h"
+#include "GAME/OBJECTS/FRAME.h"
+#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/OBJECTS/PUZZLE_BOOK.h"
+#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "tests/menu/MenuGame.h"
+#include "tests/support/TempDir.h"
+
+using GAME::PUZZLE;
+
+namespace {
+
+// set.bin's count of finished puzzles.
+int CompletedOnDisk(GAME::PROFILE& profile) {
+    const std::string bytes = testsupport::ReadBytes(std::string(profile.GetPlayerDir()) + "set.bin");
+    std::int32_t n = -1;
+    if (bytes.size() >= 60) std::memcpy(&n, bytes.data() + 56, sizeof n);
+    return n;
+}
+
+}  // namespace
+
+TEST_F(MenuGame, PictureFromTheSecondTabIsPlayedToTheWinAndTheBookComesBack) {
+    PUZZLE& c = controller();
+    ClickOn(c.cBook->bmass[1].get());
+    ASSERT_EQ(c.numgroup, 2);
+    FRAME_CHOISE_GROUP* group = c.ShownGroup();
+    ASSERT_NE(group, nullptr);
+    ASSERT_GE(group->vFrameList.size(), 3u);
+    const FRAME& picture = *group->vFrameList[2];
+    player->DoubleClick(static_cast<int>(picture.pos.x), static_cast<int>(picture.pos.y));
+    ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
+    ASSERT_NE(c.pPieceSys, nullptr);
+    EXPECT_EQ(c.pPieceSys->imgAdr, picture.adrFm);
+    EXPECT_EQ(c.pPieceSys->opt.rotata, picture.rotPZL);
+    EXPECT_EQ(c.pPieceSys->opt.minCount, picture.minAmount);
+
+    // A new player is shown how to move pieces, once the board can be seen.
+    ASSERT_NE(c.faqScreen, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return c.faqScreen->active; }, 5));
+    player->Key(0x0D);
+    EXPECT_EQ(c.faqScreen, nullptr);
+
+    GAME::PUZZLE_PIECES_SYSTEM& board = *c.pPieceSys;
+    ASSERT_TRUE(player->Solve(board, 900));
+    ASSERT_TRUE(WaitFor([&] { return board.winPanel != nullptr; }, 60));
+    EXPECT_TRUE(board.score_saved);
+    // The win is on disk before the player even closes the dialog.
+    EXPECT_EQ(CompletedOnDisk(*c.profile), 1);
+    player->Wait(1);
+    ClickOn(board.winPanel->buttonNo.get());
+    ASSERT_TRUE(WaitFor([&] { return c.pPieceSys == nullptr; }, 5));
+    EXPECT_EQ(c.MenuState, PUZZLE::MENU);
+    EXPECT_EQ(c.numgroup, 2);
+}
+
+TEST_F(MenuGame, SetUpScreenCutsThePreviewAsChosenAndOkPlaysIt) {
+    PUZZLE& c = controller();
+    ClickOn(c.BtnChange);
+    ASSERT_EQ(c.MenuState, PUZZLE::SETUP);
+    ASSERT_NE(c.Dificult, nullptr);
+    GAME::PUZZLE_IMG_HCANGE_SCREEN& setup = *c.Dificult;
+    // Always the plainest cut first, whatever the thumbnail says.
+    EXPECT_EQ(setup.GetCount(), 3);
+    EXPECT_EQ(c.pPieceSys->opt.minCount, 3);
+    EXPECT_FALSE(c.pPieceSys->opt.rotata);
+
+    const auto drag = [&](ZOT::ZSLIDER_E& s, float to) {
+        player->Drag(ZST::iPOINT(static_cast<int>(s.slider.x), static_cast<int>(s.slider.y)),
+                     ZST::iPOINT(static_cast<int>(to), static_cast<int>(s.slider.y)));
+    };
+    drag(*setup.count, setup.count->posX + setup.count->totalSize + 100);  // past the end
+    drag(*setup.distort, setup.distort->posX + setup.distort->totalSize / 2);
+    ClickOn(setup.rotaccept.get());
+    EXPECT_EQ(setup.GetCount(), 15);
+    EXPECT_NEAR(setup.GetDistort(), 50, 3);
+    EXPECT_TRUE(setup.GetRotAccept());
+    // Every change was cut at once in the preview.
+    EXPECT_EQ(c.pPieceSys->opt.minCount, 15);
+    EXPECT_TRUE(c.pPieceSys->opt.rotata);
+    EXPECT_FLOAT_EQ(c.pPieceSys->opt.distortion, static_cast<float>(setup.GetDistort()) / 100.0f);
+    const int shown = c.pPieceSys->countPieceX * c.pPieceSys->countPieceY;
+    EXPECT_GE(shown, 15 * 15);
+
+    ClickOn(setup.Ok.get());
+    ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
+    ASSERT_TRUE(WaitFor([&] { return !c.pPieceSys->pieceList.empty(); }, 2));
+    EXPECT_EQ(static_cast<int>(c.pPieceSys->pieceList.size()), shown);
+    EXPECT_TRUE(c.pPieceSys->opt.rotata);
+}
+
+TEST_F(MenuGame, CancelOnTheSetUpScreenReturnsToTheBookWithoutABoard) {
+    PUZZLE& c = controller();
+    ClickOn(c.BtnChange);
+    ASSERT_EQ(c.MenuState, PUZZLE::SETUP);
+    player->Key(0x1B);
+    EXPECT_EQ(c.MenuState, PUZZLE::MENU);
+    EXPECT_EQ(c.pPieceSys, nullptr);
+    EXPECT_EQ(c.Dificult, nullptr);
+}
