@@ -28,12 +28,6 @@ const std::vector<ZST::iPOINT> kTrophySlots[] = {
     {{95, kUp}, {-95, kUp}, {285, kUp}, {-285, kUp}, {190, kLow}, {-190, kLow}, {0, kLow}},
 };
 
-// Enter pressed this step or still held; its release step does not count.
-bool EnterDown() {
-    const auto k = static_cast<unsigned char>(INPUTNAME->Key(kEnter));
-    return k != 0 && k != 0xFF;
-}
-
 }  // namespace
 
 std::string WinTimeText(const REG& r) {
@@ -93,7 +87,7 @@ void ZDIALOGWIN::MakeTrophies() {
 void ZDIALOGWIN::SetMinPrev(ZSPRITE* preview) { minPrev.reset(preview); }
 
 int ZDIALOGWIN::Update(int, float) {
-    if (buttonNo->Update(0, 0) == 1 || EnterDown()) {
+    if (buttonNo->Update(0, 0) == 1 || INPUTNAME->KeyDown(kEnter)) {
         Play(eButton);
         return -1;
     }

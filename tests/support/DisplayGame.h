@@ -8,7 +8,6 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/PackScope.h"
-#include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gamedata/GameFolder.h"
 #include "tests/gfx/GlGame.h"
@@ -22,12 +21,7 @@ public:
         if (!BootGlGame()) return;
         shared_.emplace(*ZOT::GetGame(), folder_.Game());
         Game->ChangeResolution(1024, 768, false);
-        {
-            GAME::PackScope pack(C_NAME_PACK_FONTS, C_PAS_FONTS);
-            shared_->SetFonts(Font(chFONT_COMIX, FONT_SPACE_SMALL, C_FONT_MAIN_COLOR),
-                              Font(chFONT_BIG, FONT_SPACE_BIG, C_FONT_MAIN_COLOR),
-                              Font(chFONT_EXPENSE, FONT_SPACE_EXPENSE, 0xFFFFFFFFu));
-        }
+        shared_->SetGameFonts();
         ZSPRITE* turned = nullptr;
         ZSPRITE* notTurned = nullptr;
         {
@@ -51,14 +45,6 @@ public:
     bool Booted() const { return shared_.has_value(); }
 
 private:
-    // As start-up makes the game's fonts.
-    static ZOT::ZFONT* Font(const char* name, int space, ZOT::ZOTCOLOR colour) {
-        auto* font = new ZOT::ZFONT(name, 0);
-        font->letterspace = space;
-        font->SetColor(static_cast<int>(colour));
-        return font;
-    }
-
     GameFolder folder_;
     std::optional<SharedObjects> shared_;
 };

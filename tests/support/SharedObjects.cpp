@@ -1,6 +1,8 @@
 #include "tests/support/SharedObjects.h"
 
+#include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/PackScope.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
@@ -13,6 +15,13 @@ template <typename T>
 void Replace(T*& global, T* object) {
     delete global;
     global = object;
+}
+
+ZOT::ZFONT* Font(const char* name, int space, ZOT::ZOTCOLOR colour) {
+    auto* font = new ZOT::ZFONT(name, 0);
+    font->letterspace = space;
+    font->SetColor(static_cast<int>(colour));
+    return font;
 }
 
 }  // namespace
@@ -39,6 +48,13 @@ void SharedObjects::SetFonts(ZOT::ZFONT* small, ZOT::ZFONT* large, ZOT::ZFONT* e
     Replace(comix, small);
     Replace(big, large);
     Replace(expenseFont, expense);
+}
+
+void SharedObjects::SetGameFonts() {
+    GAME::PackScope pack(C_NAME_PACK_FONTS, C_PAS_FONTS);
+    SetFonts(Font(chFONT_COMIX, FONT_SPACE_SMALL, C_FONT_MAIN_COLOR),
+             Font(chFONT_BIG, FONT_SPACE_BIG, C_FONT_MAIN_COLOR),
+             Font(chFONT_EXPENSE, FONT_SPACE_EXPENSE, 0xFFFFFFFFu));
 }
 
 void SharedObjects::SetPictures(ZSPRITE* dim, ZSPRITE* turned, ZSPRITE* notTurned) {

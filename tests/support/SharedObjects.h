@@ -24,6 +24,8 @@ public:
 
     // Takes the fonts for `comix`, `big` and `expenseFont`.
     void SetFonts(ZOT::ZFONT* small, ZOT::ZFONT* large, ZOT::ZFONT* expense);
+    // Those three fonts from the game folder's font pack, as start-up makes them.
+    void SetGameFonts();
     // Takes the pictures for `blackTranslucent`, `sprRotPzl` and `sprNotRotPzl`.
     void SetPictures(ZSPRITE* dim, ZSPRITE* turned, ZSPRITE* notTurned);
     // Empty fonts (they draw nothing) and small blank pictures, for tests that

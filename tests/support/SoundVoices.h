@@ -4,7 +4,12 @@
 
 #include <SDL_mixer.h>
 
+#include <memory>
+#include <string>
+
 #include "ST/ST_A.h"
+#include "ST/ST_SS.h"
+#include "tests/support/WavFixture.h"
 
 namespace testsupport {
 
@@ -13,6 +18,14 @@ inline int Voices(const ZOT::ST_A& s) {
     for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
         if (Mix_Playing(ch) && Mix_GetChunk(ch) == s.music) ++n;
     return n;
+}
+
+// A short tone that loops, so every start of it stays counted.
+inline std::unique_ptr<ZOT::ST_A> LoopingSound(ZOT::ST_SS& sound) {
+    std::string wav = MakeWav(100);
+    std::unique_ptr<ZOT::ST_A> s(sound.GetSound(wav.data(), static_cast<unsigned>(wav.size())));
+    if (s) s->setRepeat(true);
+    return s;
 }
 
 }  // namespace testsupport

@@ -8,7 +8,6 @@
 
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "tests/support/SoundVoices.h"
-#include "tests/support/WavFixture.h"
 #include "tests/widgets/WidgetTest.h"
 
 using namespace ZOT;
@@ -70,10 +69,8 @@ TEST_F(ActionButtonTest, ClickRunsTheActionThatWasGiven) {
 
 TEST_F(ActionButtonTest, HoverSoundPlaysOncePerVisit) {
     ASSERT_TRUE(game.game->sound.inited) << "dummy audio driver expected";
-    std::string wav = testsupport::MakeWav(100);
-    std::unique_ptr<ST_A> over(game.game->sound.GetSound(wav.data(), static_cast<unsigned>(wav.size())));
+    const std::unique_ptr<ST_A> over = testsupport::LoopingSound(game.game->sound);
     ASSERT_NE(over->music, nullptr);
-    over->setRepeat(true);
 
     auto b = Make();
     b->SetOver(over.get());

@@ -14,7 +14,6 @@
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/SoundVoices.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/WavFixture.h"
 #include "tests/win/WinTest.h"
 #include "tools/packwriter/PackWriter.h"
 
@@ -130,9 +129,7 @@ TEST(WinTimeText, MinutesAndSecondsThenHoursFromTheFirstHour) {
 
 TEST_F(DialogTest, OkClickOrEnterClosesWithTheButtonSound) {
     ASSERT_TRUE(game.game->sound.inited) << "dummy audio driver expected";
-    std::string wav = testsupport::MakeWav(100);
-    std::unique_ptr<ZOT::ST_A> click(game.game->sound.GetSound(wav.data(), static_cast<unsigned>(wav.size())));
-    click->setRepeat(true);  // a looping sound counts every start
+    const std::unique_ptr<ZOT::ST_A> click = testsupport::LoopingSound(game.game->sound);
     eButton = click.get();
     auto dialog = Dialog(2);
     // The button's hit box is x 472..552, y 604..644.

@@ -1,0 +1,19 @@
+// A horizontal slider: set by a percentage of its travel, read as a value in
+// its range. Presses on the end caps step it by one value unit.
+#pragma once
+
+#include "gfx/HELPERS/ZSLIDER_BASE.h"
+
+namespace ZOT {
+
+class ZSLIDER : public ZSLIDER_BASE {
+public:
+    explicit ZSLIDER(const char* name);
+
+    void SetMin(float v);
+    // The thumb at `p` percent of its travel.
+    void SetValue(float p) { SetPercent(p); }
+    float GetValue() const { return REALVALUE; }
+};
+
+}  // namespace ZOT
