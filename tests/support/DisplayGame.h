@@ -24,19 +24,24 @@ public:
         shared_->SetGameFonts();
         ZSPRITE* turned = nullptr;
         ZSPRITE* notTurned = nullptr;
+        ZSPRITE* white = nullptr;
+        ZSPRITE* shadow = nullptr;
         {
             GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
             turned = new ZSPRITE(chROT_YES);
             notTurned = new ZSPRITE(chROT_NO);
+            white = new ZSPRITE(chWhitePlain);
+            shadow = new ZSPRITE(chQShadow);
         }
-        const ZOT::ZOTTEX dimTexture = zot->TextureCreate(1, 1);
-        *zot->TextureLock(dimTexture) = BLACK_TRANSLUVENT;
-        zot->TextureUnlock(dimTexture);
-        auto* dim = new ZSPRITE(dimTexture);
+        auto* dim = new ZSPRITE(Filled(BLACK_TRANSLUVENT));
         dim->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
         dim->CalculateHotSpot(ZOT::ZENUM::MID);
         dim->SetPos(Game->MS->x, Game->MS->y);
         shared_->SetPictures(dim, turned, notTurned);
+        // The info boxes' back: a light texture tinted dark, as start-up makes it.
+        auto* infoBack = new ZSPRITE(Filled(0xBBFFFFFFu));
+        infoBack->SetColor(0x88000000u);
+        shared_->SetPlates(white, shadow, infoBack);
     }
     DisplayGame(const DisplayGame&) = delete;
     DisplayGame& operator=(const DisplayGame&) = delete;
@@ -45,6 +50,14 @@ public:
     bool Booted() const { return shared_.has_value(); }
 
 private:
+    // A one-pixel texture of `colour`, to be stretched.
+    static ZOT::ZOTTEX Filled(ZOT::ZOTCOLOR colour) {
+        const ZOT::ZOTTEX tex = zot->TextureCreate(1, 1);
+        *zot->TextureLock(tex) = colour;
+        zot->TextureUnlock(tex);
+        return tex;
+    }
+
     GameFolder folder_;
     std::optional<SharedObjects> shared_;
 };

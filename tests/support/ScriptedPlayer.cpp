@@ -63,17 +63,17 @@ void ScriptedPlayer::Click(int x, int y) {
     Release();
 }
 
-void ScriptedPlayer::RightClick(int x, int y) {
-    MoveTo(x, y);
-    Send(Button(MsgType::RButtonDown, mouse_));
-    Send(Button(MsgType::RButtonUp, mouse_));
-}
-
 void ScriptedPlayer::DoubleClick(int x, int y) {
     Click(x, y);
     platform_.Push(Button(MsgType::LButtonDown, mouse_));
     Send(Button(MsgType::LButtonDblClk, mouse_));
     Release();
+}
+
+void ScriptedPlayer::RightClick(int x, int y) {
+    MoveTo(x, y);
+    Send(Button(MsgType::RButtonDown, mouse_));
+    Send(Button(MsgType::RButtonUp, mouse_));
 }
 
 void ScriptedPlayer::Drag(ZST::iPOINT from, ZST::iPOINT to) {

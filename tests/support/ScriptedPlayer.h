@@ -33,9 +33,10 @@ public:
     void Press();
     void Release();
     void Click(int x, int y);
-    void RightClick(int x, int y);
-    // Two clicks in quick succession: the second press comes with the double click.
+    // Two clicks in a row; the second press comes with the double-click report,
+    // as the desktop sends it.
     void DoubleClick(int x, int y);
+    void RightClick(int x, int y);
     void Drag(ZST::iPOINT from, ZST::iPOINT to);
     void Key(int vk);
     ZST::iPOINT Mouse() const { return mouse_; }

@@ -38,6 +38,7 @@ SharedObjects::SharedObjects(ZOT::ST_GAME& game, const std::filesystem::path& fo
 SharedObjects::~SharedObjects() {
     SetFonts(nullptr, nullptr, nullptr);
     SetPictures(nullptr, nullptr, nullptr);
+    SetPlates(nullptr, nullptr, nullptr);
     Game = nullptr;
     zot = nullptr;
     INPUTNAME = nullptr;
@@ -61,6 +62,12 @@ void SharedObjects::SetPictures(ZSPRITE* dim, ZSPRITE* turned, ZSPRITE* notTurne
     Replace(blackTranslucent, dim);
     Replace(sprRotPzl, turned);
     Replace(sprNotRotPzl, notTurned);
+}
+
+void SharedObjects::SetPlates(ZSPRITE* white, ZSPRITE* shadow, ZSPRITE* infoBack) {
+    Replace(whiteSplain, white);
+    Replace(shadowSplain, shadow);
+    Replace(sprInfoBack, infoBack);
 }
 
 void SharedObjects::SetBlanks() {

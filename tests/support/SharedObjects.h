@@ -28,6 +28,8 @@ public:
     void SetGameFonts();
     // Takes the pictures for `blackTranslucent`, `sprRotPzl` and `sprNotRotPzl`.
     void SetPictures(ZSPRITE* dim, ZSPRITE* turned, ZSPRITE* notTurned);
+    // Takes the pictures for `whiteSplain`, `shadowSplain` and `sprInfoBack`.
+    void SetPlates(ZSPRITE* white, ZSPRITE* shadow, ZSPRITE* infoBack);
     // Empty fonts (they draw nothing) and small blank pictures, for tests that
     // never look at text.
     void SetBlanks();

@@ -1,0 +1,81 @@
+#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+
+#include <algorithm>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "GAME/PackScope.h"
+#include "gfx/HELPERS/ZFONT.h"
+
+FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(pugi::xml_node node) {
+    {
+        GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
+        forward = std::make_unique<ZBUTTONMAP4>(chGUI_BUTTON_SAVE_RIGHT);
+        backward = std::make_unique<ZBUTTONMAP4>(chGUI_BUTTON_SAVE_LEFT);
+    }
+    {
+        GAME::PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        for (pugi::xml_node item : node.children()) {
+            if (item.type() != pugi::node_element) continue;
+            auto frame = std::make_unique<FRAME>(item.attribute("adrSm").as_string(), item.attribute("amount").as_int(),
+                                                 item.attribute("rot").as_bool());
+            frame->adrFm = item.attribute("adrFm").as_string();
+            vFrameList.push_back(std::move(frame));
+        }
+    }
+    const int count = static_cast<int>(vFrameList.size());
+    // The second picture is offered first, or the only one there is.
+    numpushed = std::min(1, std::max(0, count - 1));
+    GAME::CheckPageButtons(vFrameList, numPage, *forward, *backward);
+    pageCount = (count + GAME::kFramesPerPage - 1) / GAME::kFramesPerPage;
+}
+
+void FRAME_CHOISE_GROUP::Reset(int w, int h) {
+    if (vFrameList.empty()) return;
+    const GAME::PageArea a = GAME::FramePageArea(w, h);
+    GAME::PlaceFrames(vFrameList, a);
+    const auto x2 = static_cast<float>(a.x2), y2 = static_cast<float>(a.y2);
+    forward->SetPos(static_cast<int>(x2 * 0.78f), static_cast<int>(y2 * 0.98f));
+    backward->SetPos(static_cast<int>(x2 * 0.38f), static_cast<int>(y2 * 0.98f));
+    xTextPage = static_cast<int>(x2 * 0.565f);
+    yTextPage = a.y2 - 32;
+}
+
+int FRAME_CHOISE_GROUP::Update() {
+    if (vFrameList.empty()) return -1;
+    for (int i = numPage * GAME::kFramesPerPage; i <= GAME::LastOnPage(vFrameList, numPage); ++i) {
+        const int r = vFrameList[static_cast<std::size_t>(i)]->Update(0, 0);
+        if (r == 1 || r == 2) {
+            numpushed = i;
+            Play(ePuzzleSelection);
+            return i;
+        }
+        if (r == 3) {
+            numpushed = i;
+            return kDoubleClick;
+        }
+    }
+    // A page button reports clicks even while inactive; only an active one turns.
+    if (forward->Update(0, 0) == 1 && forward->active) TurnTo(numPage + 1);
+    if (backward->Update(0, 0) == 1 && backward->active) TurnTo(numPage - 1);
+    return 0;
+}
+
+void FRAME_CHOISE_GROUP::TurnTo(int page) {
+    numPage = page;
+    numpushed = numPage * GAME::kFramesPerPage;
+    GAME::CheckPageButtons(vFrameList, numPage, *forward, *backward);
+}
+
+void FRAME_CHOISE_GROUP::Render() {
+    if (vFrameList.empty()) return;
+    GAME::RenderFramePage(vFrameList, numPage, numpushed);
+    forward->Render(0);
+    backward->Render(0);
+    if (pageCount > 1) big->Render(xTextPage, yTextPage, "%i/%i", numPage + 1, pageCount);
+}
+
+FRAME* FRAME_CHOISE_GROUP::Selected() const {
+    if (numpushed < 0 || numpushed >= static_cast<int>(vFrameList.size())) return nullptr;
+    return vFrameList[static_cast<std::size_t>(numpushed)].get();
+}
