@@ -63,3 +63,10 @@ ZOT::PARTIC* ePartBullet = nullptr;
 void Play(ZOT::ST_A* sound) {
     if (sound) sound->Render(0);
 }
+
+bool KeyPressed(int code) { return INPUTNAME->Key(code) == 1; }
+
+bool KeyDown(int code) {
+    const auto k = static_cast<unsigned char>(INPUTNAME->Key(code));
+    return k != 0 && k != 0xFF;
+}

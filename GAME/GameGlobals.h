@@ -77,3 +77,11 @@ extern ZOT::PARTIC* ePartBullet;
 
 // Plays a sound that may have failed to load.
 void Play(ZOT::ST_A* sound);
+
+// Keys the windows answer to, by virtual-key code.
+inline constexpr int kKeyEnter = 0x0D;
+inline constexpr int kKeyEscape = 0x1B;
+// Pressed in this step.
+bool KeyPressed(int code);
+// Pressed in this step or held since; the step of its release does not count.
+bool KeyDown(int code);

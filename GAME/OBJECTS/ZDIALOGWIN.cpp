@@ -12,7 +12,6 @@ namespace GAME {
 
 namespace {
 
-constexpr int kEnter = 0x0D;
 constexpr int kUp = 105, kLow = 170;  // the two rows, below the screen centre
 
 // Where n trophies stand, in list order, relative to the screen centre: up to
@@ -27,12 +26,6 @@ const std::vector<ZST::iPOINT> kTrophySlots[] = {
     {{95, kUp}, {-95, kUp}, {285, kUp}, {-285, kUp}, {190, kLow}, {-190, kLow}},
     {{95, kUp}, {-95, kUp}, {285, kUp}, {-285, kUp}, {190, kLow}, {-190, kLow}, {0, kLow}},
 };
-
-// Enter pressed this step or still held; its release step does not count.
-bool EnterDown() {
-    const auto k = static_cast<unsigned char>(INPUTNAME->Key(kEnter));
-    return k != 0 && k != 0xFF;
-}
 
 }  // namespace
 
@@ -93,7 +86,7 @@ void ZDIALOGWIN::MakeTrophies() {
 void ZDIALOGWIN::SetMinPrev(ZSPRITE* preview) { minPrev.reset(preview); }
 
 int ZDIALOGWIN::Update(int, float) {
-    if (buttonNo->Update(0, 0) == 1 || EnterDown()) {
+    if (buttonNo->Update(0, 0) == 1 || KeyDown(kKeyEnter)) {
         Play(eButton);
         return -1;
     }

@@ -38,11 +38,8 @@ public:
         const ZOT::ZOTTEX dimTexture = zot->TextureCreate(1, 1);
         *zot->TextureLock(dimTexture) = BLACK_TRANSLUVENT;
         zot->TextureUnlock(dimTexture);
-        auto* dim = new ZSPRITE(dimTexture);
-        dim->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
-        dim->CalculateHotSpot(ZOT::ZENUM::MID);
-        dim->SetPos(Game->MS->x, Game->MS->y);
-        shared_->SetPictures(dim, turned, notTurned);
+        shared_->SetPictures(new ZSPRITE(dimTexture), turned, notTurned);
+        FitDimming();
     }
     DisplayGame(const DisplayGame&) = delete;
     DisplayGame& operator=(const DisplayGame&) = delete;
@@ -50,7 +47,20 @@ public:
     // False when there is no display: the test should skip.
     bool Booted() const { return shared_.has_value(); }
 
+    // The window and the logical screen become w x h, and the dimming picture
+    // covers the new screen.
+    void SetScreen(int w, int h) {
+        Game->ChangeResolution(w, h, false);
+        FitDimming();
+    }
+
 private:
+    static void FitDimming() {
+        blackTranslucent->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
+        blackTranslucent->CalculateHotSpot(ZOT::ZENUM::MID);
+        blackTranslucent->SetPos(Game->MS->x, Game->MS->y);
+    }
+
     // As start-up makes the game's fonts.
     static ZOT::ZFONT* Font(const char* name, int space, ZOT::ZOTCOLOR colour) {
         auto* font = new ZOT::ZFONT(name, 0);
