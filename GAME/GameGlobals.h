@@ -77,3 +77,7 @@ extern ZOT::PARTIC* ePartBullet;
 
 // Plays a sound that may have failed to load.
 void Play(ZOT::ST_A* sound);
+
+// Keys the windows answer to, by virtual-key code.
+inline constexpr int kKeyEnter = 0x0D;
+inline constexpr int kKeyEscape = 0x1B;

@@ -42,6 +42,8 @@ public:
     int Lkm() const { return mouse.lkm; }
     int Rkm() const { return mouse.rkm; }
     char Key(int code) const { return static_cast<char>(keys.k[code & 0xFF]); }
+    // Pressed in this step.
+    bool KeyPressed(int code) const { return keys.k[code & 0xFF] == 1; }
     // Pressed this step or still held; the step of its release does not count.
     bool KeyDown(int code) const { return keys.k[code & 0xFF] != 0 && keys.k[code & 0xFF] != 0xFF; }
     BYTE* GetKeysMap() { return keys.k; }

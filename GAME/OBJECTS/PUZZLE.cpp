@@ -150,7 +150,6 @@ void PUZZLE::LoadFramesList() {
         std::printf("pzls.xml not loaded: the book stays empty\n");
         return;
     }
-    PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     const ZST::iPOINT ms = *Game->MS;
     for (pugi::xml_node category : doc.first_child().children()) {
         if (category.type() != pugi::node_element) continue;

@@ -21,7 +21,7 @@ namespace GAME {
 
 namespace {
 
-constexpr int kControl = 0x11, kQ = 0x51, kEnter = 0x0D, kEscape = 0x1B;
+constexpr int kControl = 0x11, kQ = 0x51;
 constexpr int kMagnifierButton = 7, kPreviewButton = 5, kHintButton = 4, kBorderButton = 3, kGhostButton = 1;
 
 }  // namespace
@@ -98,8 +98,8 @@ void PUZZLE::UpdateMenu() {
         OnOffTrofeis();
     }
     BtnQuit->Update(0, 0);  // its action asks whether to quit
-    if (INPUTNAME->Key(kEscape) == 1) OnPuzzleExit();
-    if (INPUTNAME->Key(kEnter) == 1) StartNow();
+    if (INPUTNAME->KeyPressed(kKeyEscape)) OnPuzzleExit();
+    if (INPUTNAME->KeyPressed(kKeyEnter)) StartNow();
     cBook->Update();
     if (FRAME_CHOISE_GROUP* group = ShownGroup(); group && group->Update() == 999) StartNow();
 }

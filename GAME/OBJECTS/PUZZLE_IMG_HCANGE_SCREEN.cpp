@@ -12,7 +12,6 @@ namespace GAME {
 
 namespace {
 
-constexpr int kEnter = 0x0D, kEscape = 0x1B;
 constexpr float kPanelPart = 0.333f;  // of the big window's picture, from its top
 
 // A slider with its caption above it, left-aligned a little after its start.
@@ -47,8 +46,8 @@ PUZZLE_IMG_HCANGE_SCREEN::PUZZLE_IMG_HCANGE_SCREEN() {
 }
 
 int PUZZLE_IMG_HCANGE_SCREEN::Update() {
-    if (Ok->Update(0, 0) == 1 || INPUTNAME->KeyDown(kEnter)) return 1;
-    if (Cancel->Update(0, 0) == 1 || INPUTNAME->KeyDown(kEscape)) {
+    if (Ok->Update(0, 0) == 1 || INPUTNAME->KeyDown(kKeyEnter)) return 1;
+    if (Cancel->Update(0, 0) == 1 || INPUTNAME->KeyDown(kKeyEscape)) {
         Play(eButton);
         return -1;
     }

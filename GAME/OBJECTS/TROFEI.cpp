@@ -13,19 +13,20 @@ namespace {
 constexpr float kFadeIn = 0.3f;  // seconds until the tooltip is fully shown
 
 // The table entries of each kind, by TROFEIS: the picture (a name to which the
-// level is added, the overlord's whole) and the short name.
+// level is added, the overlord's whole), the short name and the description.
 struct Kind {
     char* const* picture;
     char* const* header;
+    char* const* description;
 };
 const Kind kKinds[] = {
-    {&chTEXT_TROFEI_COLLECTOR_PATH, &chTEXT_TROFEI_COLLECTOR_HEADER},
-    {&chTEXT_TROFEI_JIGSAW_MASTER_PATH, &chTEXT_TROFEI_JIGSAW_MASTER_HEADER},
-    {&chTEXT_TROFEI_ENDURANCE_PATH, &chTEXT_TROFEI_ENDURANCE_HEADER},
-    {&chTEXT_TROFEI_MEDITATION_PATH, &chTEXT_TROFEI_MEDITATION_HEADER},
-    {&chTEXT_TROFEI_BICH_PATH, &chTEXT_TROFEI_BICH_HEADER},
-    {&chTEXT_TROFEI_SAGE_PATH, &chTEXT_TROFEI_SAGE_HEADER},
-    {&chTEXT_TROFEI_OVERLORD_PATH, &chTEXT_TROFEI_OVERLORD_HEADER},
+    {&chTEXT_TROFEI_COLLECTOR_PATH, &chTEXT_TROFEI_COLLECTOR_HEADER, &chTEXT_TROFEI_COLLECTOR},
+    {&chTEXT_TROFEI_JIGSAW_MASTER_PATH, &chTEXT_TROFEI_JIGSAW_MASTER_HEADER, &chTEXT_TROFEI_JIGSAW_MASTER},
+    {&chTEXT_TROFEI_ENDURANCE_PATH, &chTEXT_TROFEI_ENDURANCE_HEADER, &chTEXT_TROFEI_ENDURANCE},
+    {&chTEXT_TROFEI_MEDITATION_PATH, &chTEXT_TROFEI_MEDITATION_HEADER, &chTEXT_TROFEI_MEDITATION},
+    {&chTEXT_TROFEI_BICH_PATH, &chTEXT_TROFEI_BICH_HEADER, &chTEXT_TROFEI_BICH},
+    {&chTEXT_TROFEI_SAGE_PATH, &chTEXT_TROFEI_SAGE_HEADER, &chTEXT_TROFEI_SAGE},
+    {&chTEXT_TROFEI_OVERLORD_PATH, &chTEXT_TROFEI_OVERLORD_HEADER, &chTEXT_TROFEI_OVERLORD},
 };
 
 }  // namespace
@@ -36,6 +37,8 @@ std::string TrophyPicture(TROFEIS kind, int level) {
 }
 
 const char* TrophyHeader(TROFEIS kind) { return *kKinds[kind].header; }
+
+const char* TrophyDescription(TROFEIS kind) { return *kKinds[kind].description; }
 
 TROFEI::TROFEI(const char* picture, int typeHINT_)
     : ZSPRITE(picture), fontCol(ZOT::ZOTCOLOR{C_FONT_MAIN_COLOR}), typeHINT(typeHINT_) {}

@@ -18,6 +18,8 @@ namespace GAME {
 std::string TrophyPicture(TROFEIS kind, int level);
 // The trophy's short name ("Собиратель").
 const char* TrophyHeader(TROFEIS kind);
+// What the trophy is given for, as the trophy panel explains it.
+const char* TrophyDescription(TROFEIS kind);
 
 class TROFEI : public ZSPRITE {
 public:

@@ -12,7 +12,6 @@ namespace GAME {
 
 namespace {
 
-constexpr int kEnter = 0x0D;
 constexpr int kUp = 105, kLow = 170;  // the two rows, below the screen centre
 
 // Where n trophies stand, in list order, relative to the screen centre: up to
@@ -87,7 +86,7 @@ void ZDIALOGWIN::MakeTrophies() {
 void ZDIALOGWIN::SetMinPrev(ZSPRITE* preview) { minPrev.reset(preview); }
 
 int ZDIALOGWIN::Update(int, float) {
-    if (buttonNo->Update(0, 0) == 1 || INPUTNAME->KeyDown(kEnter)) {
+    if (buttonNo->Update(0, 0) == 1 || INPUTNAME->KeyDown(kKeyEnter)) {
         Play(eButton);
         return -1;
     }

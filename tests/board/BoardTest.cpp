@@ -47,13 +47,7 @@ std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> BoardTest::Board(const std::string& 
     return board;
 }
 
-std::vector<std::uint32_t> BoardTest::Pixels(ZOT::ZOTTEX tex) {
-    const ZST::iPOINT wh = zot->GetTextureWH(tex);
-    const ZOT::DWORD* p = zot->TextureLock(tex);
-    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(wh.x) * static_cast<std::size_t>(wh.y));
-    zot->TextureUnlock(tex);
-    return out;
-}
+std::vector<std::uint32_t> BoardTest::Pixels(ZOT::ZOTTEX tex) { return TexturePixels(tex); }
 
 std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> BoardTest::Playing(const std::string& picture, int minCount, bool rotata) {
     auto board = std::make_unique<GAME::PUZZLE_PIECES_SYSTEM>();

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
 #include <sstream>
+
+#include "ST/ST_GAME.h"
+#include "gfx/HELPERS/ZFONT.h"
 
 namespace {
 
@@ -13,6 +17,15 @@ SDL_Surface* Surface(int w, int h, const std::vector<std::uint32_t>& argb) {
 }
 
 }  // namespace
+
+std::vector<std::uint32_t> TexturePixels(ZOT::ZOTTEX tex) {
+    ZOT::ZOTGFX& gfx = *ZOT::GetGame()->GetGfx();
+    const ZST::iPOINT wh = gfx.GetTextureWH(tex);
+    const ZOT::DWORD* p = gfx.TextureLock(tex);
+    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(wh.x) * static_cast<std::size_t>(wh.y));
+    gfx.TextureUnlock(tex);
+    return out;
+}
 
 std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t argb) {
     return std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), argb);
@@ -53,4 +66,16 @@ std::string FntXml(int size, const std::string& page, const std::vector<TestGlyp
           << "\"/>\n";
     x << "  </chars>\n</font>\n";
     return x.str();
+}
+
+ZOT::ZFONT* SquareFont(const std::filesystem::path& dir, int glyph) {
+    std::vector<TestGlyph> glyphs;
+    for (int id = 32; id < 127; ++id) glyphs.push_back({id, 0, 0, glyph, glyph, 0});
+    for (int id = 0x410; id <= 0x451; ++id) glyphs.push_back({id, 0, 0, glyph, glyph, 0});
+    WritePng(dir / "font.png", 16, 16, Solid(16, 16, 0xFFFFFFFFu));
+    std::ofstream(dir / "test.fnt") << FntXml(glyph, (dir / "font.png").string(), glyphs,
+                                              static_cast<int>(glyphs.size()));
+    auto* font = new ZOT::ZFONT((dir / "test.fnt").c_str(), 0);
+    font->letterspace = 0;
+    return font;
 }

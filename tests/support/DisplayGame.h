@@ -33,11 +33,8 @@ public:
             white = new ZSPRITE(chWhitePlain);
             shadow = new ZSPRITE(chQShadow);
         }
-        auto* dim = new ZSPRITE(Filled(BLACK_TRANSLUVENT));
-        dim->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
-        dim->CalculateHotSpot(ZOT::ZENUM::MID);
-        dim->SetPos(Game->MS->x, Game->MS->y);
-        shared_->SetPictures(dim, turned, notTurned);
+        shared_->SetPictures(new ZSPRITE(Filled(BLACK_TRANSLUVENT)), turned, notTurned);
+        FitDimming();
         // The info boxes' back: a light texture tinted dark, as start-up makes it.
         auto* infoBack = new ZSPRITE(Filled(0xBBFFFFFFu));
         infoBack->SetColor(0x88000000u);
@@ -49,6 +46,13 @@ public:
     // False when there is no display: the test should skip.
     bool Booted() const { return shared_.has_value(); }
 
+    // The window and the logical screen become w x h, and the dimming picture
+    // covers the new screen.
+    void SetScreen(int w, int h) {
+        Game->ChangeResolution(w, h, false);
+        FitDimming();
+    }
+
 private:
     // A one-pixel texture of `colour`, to be stretched.
     static ZOT::ZOTTEX Filled(ZOT::ZOTCOLOR colour) {
@@ -56,6 +60,12 @@ private:
         *zot->TextureLock(tex) = colour;
         zot->TextureUnlock(tex);
         return tex;
+    }
+
+    static void FitDimming() {
+        blackTranslucent->SetSizePix(Game->GetScreenWidth(), Game->GetScreenHeight());
+        blackTranslucent->CalculateHotSpot(ZOT::ZENUM::MID);
+        blackTranslucent->SetPos(Game->MS->x, Game->MS->y);
     }
 
     GameFolder folder_;

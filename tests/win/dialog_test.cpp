@@ -12,6 +12,7 @@
 #include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "ST/iFile.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/DrawOrder.h"
 #include "tests/support/SoundVoices.h"
 #include "tests/support/TempDir.h"
 #include "tests/win/WinTest.h"
@@ -162,13 +163,7 @@ TEST_F(DialogTest, TooltipsLieOverEveryTrophyPicture) {
     dialog->Update(0, 0);
     game.recorder().Clear();
     dialog->Render(0);
-    std::size_t lastTrophy = 0, box = 0;
-    for (std::size_t i = 0; i < Drawn().size(); ++i) {
-        for (const auto& t : dialog->trofeiMassive)
-            if (Drawn()[i].texture == t->GetTexture()) lastTrophy = i;
-        if (Drawn()[i].texture == 0 && Drawn()[i].count == 4) box = i;
-    }
-    EXPECT_GT(box, lastTrophy);
+    EXPECT_GT(testsupport::LastBox(Drawn()), testsupport::LastDrawnOf(Drawn(), dialog->trofeiMassive));
 }
 
 TEST_F(DialogTest, FreesThePreviewItIsHanded) {

@@ -1,0 +1,58 @@
+#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "gfx/HELPERS/ZFONT.h"
+
+PUZZLE_QUESTION::PUZZLE_QUESTION(const char* logoPicture, const char* question_)
+    : ZSPRITE(chWINDOWMINI),
+      logo(std::make_unique<ZSPRITE>(logoPicture)),
+      ok(std::make_unique<ZBUTTONMAP4>(chBUTTON_OK)),
+      cancel(std::make_unique<ZBUTTONMAP4>(chBUTTON_CANCEL)),
+      question(question_) {
+    Reset();
+}
+
+void PUZZLE_QUESTION::Reset() {
+    const ZST::iPOINT c = *Game->MS;
+    SetPos(c.x, c.y);
+    const float X = pos.x, Y = pos.y;
+    const float W = data.v[3].x, H = data.v[1].y;
+    logo->SetPos(static_cast<int>(X - W / 4), static_cast<int>(Y));
+    // The buttons touch at the centre line, their centres a quarter of their
+    // height above the window's lower edge. A strip holds four frames, so an
+    // eighth of it is half a button.
+    const auto place = [&](ZBUTTONMAP4& b, float side) {
+        const float half = static_cast<float>(b.texture_size.x) / 8;
+        const float y = Y + H / 2 - static_cast<float>(b.texture_size.y) / 4;
+        b.SetPos(static_cast<int>(X + side * half), static_cast<int>(y));
+    };
+    place(*ok, -1);
+    place(*cancel, 1);
+}
+
+int PUZZLE_QUESTION::Update(int, float) {
+    if (ok->Update(0, 0) == 1 || INPUTNAME->KeyPressed(kKeyEnter)) {
+        Play(eButton);
+        return 1;
+    }
+    if (cancel->Update(0, 0) == 1 || INPUTNAME->KeyPressed(kKeyEscape)) {
+        Play(eButton);
+        return -1;
+    }
+    return 0;
+}
+
+int PUZZLE_QUESTION::Render(int) {
+    blackTranslucent->Render(0);
+    ZSPRITE::Render(0);
+    logo->Render(0);
+    // The question starts at the picture's right edge.
+    big->SetColor(static_cast<int>(C_FONT_MAIN_COLOR));
+    big->spot = ZOT::ZENUM::ML;
+    big->Rende(static_cast<int>(logo->pos.x + static_cast<float>(logo->texture_size.x / 2)), static_cast<int>(pos.y),
+               question);
+    ok->Render(0);
+    cancel->Render(0);
+    return 1;
+}

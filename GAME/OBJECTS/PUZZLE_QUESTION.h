@@ -1,0 +1,27 @@
+// A yes/no question over the dimmed screen: a picture beside the question, OK and
+// Cancel side by side at the window's lower edge. Enter answers yes, Esc no.
+#pragma once
+
+#include <memory>
+
+#include "gfx/HELPERS/BOTTONMAP4.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+
+class PUZZLE_QUESTION : public ZSPRITE {
+public:
+    // The window, the picture `logoPicture` and both buttons from the current pack.
+    // `question` is table text, kept as a pointer.
+    PUZZLE_QUESTION(const char* logoPicture, const char* question);
+
+    // Lays the question out around the screen centre; again after a screen-size change.
+    void Reset();
+    // 1 for yes, -1 for no, 0 while the player has not answered. A yes in a step
+    // leaves Cancel alone in that step.
+    int Update(int, float) override;
+    int Render(int) override;
+
+    std::unique_ptr<ZSPRITE> logo;
+    std::unique_ptr<ZBUTTONMAP4> ok;
+    std::unique_ptr<ZBUTTONMAP4> cancel;
+    const char* question;
+};

@@ -1,0 +1,60 @@
+#include "tests/windows/WindowsTest.h"
+
+#include "GAME/GameGlobals.h"
+#include "GAME/PackScope.h"
+#include "gfx/HELPERS/ZFONT.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+#include "tests/gfx/TestPictures.h"
+#include "tests/support/SoundVoices.h"
+#include "tests/support/WavFixture.h"
+
+void WindowsTest::SetUp() {
+    shared.emplace(*game.game, folder.Game());
+    shared->SetFonts(SquareFont(game.dir(), kGlyph), SquareFont(game.dir(), kGlyph), SquareFont(game.dir(), kGlyph));
+    const auto blank = [] { return new ZSPRITE(zot->TextureCreate(8, 8)); };
+    shared->SetPictures(blank(), blank(), blank());
+    ASSERT_TRUE(game.game->sound.inited) << "dummy audio driver expected";
+    std::string wav = testsupport::MakeWav(100);
+    click.reset(game.game->sound.GetSound(wav.data(), static_cast<unsigned>(wav.size())));
+    click->setRepeat(true);  // a looping sound counts every start
+    eButton = click.get();
+}
+
+void WindowsTest::TearDown() {
+    eButton = nullptr;
+    shared.reset();
+}
+
+WindowsTest::Point WindowsTest::At(const ZSPRITE& s) { return {s.pos.x, s.pos.y}; }
+
+std::vector<WindowsTest::Line> WindowsTest::Lines(const ZOT::ZFONT* font) {
+    std::vector<Line> lines;
+    for (const ZOT::RecordedPrimitive& p : Drawn()) {
+        if (p.texture != font->spr->GetTexture()) continue;
+        const int x = static_cast<int>(p.corners[0].x), y = static_cast<int>(p.corners[0].y);
+        if (!lines.empty() && lines.back().y == y && lines.back().x + lines.back().glyphs * kGlyph == x)
+            ++lines.back().glyphs;
+        else
+            lines.push_back({x, y, 1});
+    }
+    return lines;
+}
+
+std::vector<WindowsTest::Line> WindowsTest::Lines(const char* text, int x, int y) {
+    std::vector<Line> lines{{x, y, 0}};
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\n')
+            lines.push_back({x, y + static_cast<int>(lines.size()) * kGlyph, 0});
+        else if ((*c & 0xC0) != 0x80)  // the first byte of a character
+            ++lines.back().glyphs;
+    }
+    return lines;
+}
+
+std::vector<std::uint32_t> WindowsTest::Pixels(const char* pack, const char* password, const char* name) {
+    GAME::PackScope scope(pack, password);
+    const ZSPRITE picture(name);
+    return TexturePixels(picture.GetTexture());
+}
+
+int WindowsTest::Clicks() const { return testsupport::Voices(*click); }
