@@ -34,6 +34,7 @@ public:
             GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
             turned = new ZSPRITE(chROT_YES);
             notTurned = new ZSPRITE(chROT_NO);
+            shared_->SetPlates(new ZSPRITE(chWhitePlain), new ZSPRITE(chQShadow));
         }
         const ZOT::ZOTTEX dimTexture = zot->TextureCreate(1, 1);
         *zot->TextureLock(dimTexture) = BLACK_TRANSLUVENT;

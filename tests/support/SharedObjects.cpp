@@ -29,6 +29,7 @@ SharedObjects::SharedObjects(ZOT::ST_GAME& game, const std::filesystem::path& fo
 SharedObjects::~SharedObjects() {
     SetFonts(nullptr, nullptr, nullptr);
     SetPictures(nullptr, nullptr, nullptr);
+    SetPlates(nullptr, nullptr);
     Game = nullptr;
     zot = nullptr;
     INPUTNAME = nullptr;
@@ -47,11 +48,17 @@ void SharedObjects::SetPictures(ZSPRITE* dim, ZSPRITE* turned, ZSPRITE* notTurne
     Replace(sprNotRotPzl, notTurned);
 }
 
+void SharedObjects::SetPlates(ZSPRITE* white, ZSPRITE* shadow) {
+    Replace(whiteSplain, white);
+    Replace(shadowSplain, shadow);
+}
+
 void SharedObjects::SetBlanks() {
     const auto font = [] { return new ZOT::ZFONT("no-font.fnt", 0); };
     SetFonts(font(), font(), font());
     const auto blank = [] { return new ZSPRITE(zot->TextureCreate(8, 8)); };
     SetPictures(blank(), blank(), blank());
+    SetPlates(blank(), blank());
 }
 
 }  // namespace testsupport

@@ -26,6 +26,8 @@ public:
     void SetFonts(ZOT::ZFONT* small, ZOT::ZFONT* large, ZOT::ZFONT* expense);
     // Takes the pictures for `blackTranslucent`, `sprRotPzl` and `sprNotRotPzl`.
     void SetPictures(ZSPRITE* dim, ZSPRITE* turned, ZSPRITE* notTurned);
+    // Takes the plates `whiteSplain` and `shadowSplain`.
+    void SetPlates(ZSPRITE* white, ZSPRITE* shadow);
     // Empty fonts (they draw nothing) and small blank pictures, for tests that
     // never look at text.
     void SetBlanks();
