@@ -4,7 +4,9 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "GAME/OBJECTS/PUZZLE_SCORE.h"
 #include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "GAME/PackScope.h"
@@ -90,6 +92,11 @@ PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() {
     Score = new PUZZLE_SCORE(big);
     Score->SetSize(1.0f);
     Score->SetColor(static_cast<int>(0xFFD53E07u));
+    pocket = new PUZZLE_POCKET();
+    magnifier = new ZSPRITE(zot->GetScreen());
+    magnifier->SetSizePix(200, 150);
+    magnifier->CalculateHotSpot(ZOT::ZENUM::MID);
+    magnifier->SetBlendMode(ZOT::ZENUM::BLEND_DEBUG);
     {
         PackScope pack(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
         bonus = new ZSPRITE(chBONUS);
@@ -115,8 +122,11 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM() {
     std::printf("~PUZZLE_PIECES_SYSTEM()\n");
     delete frame;
     delete frameGrid;
+    delete Frame;
     DeleteGlobal(dfont);
     delete Score;
+    delete pocket;
+    delete magnifier;
     delete bonus;
     delete allocation;
     delete eSphere;
@@ -160,6 +170,12 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* img, int minCount, int height, PUZZL
     if (height == 0) height = Game->GetScreenHeight();
     frame->SetPos(Game->GetScreenWidth() / 2, height / 2);
     frameGrid->pos = frame->pos;
+    {
+        PackScope pack(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        Frame = new FLUING_FRAME(w, h);
+    }
+    Frame->SetPos(50, 50);
+    Frame->SetSize(2);
     ResetRegistr();
 }
 
@@ -199,6 +215,7 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height) {
     } else if (state == 4) {
         std::printf(" state=4 \n");
         frame->SetPos(Game->MS->x, Game->MS->y);
+        magnifier->SetTexture(zot->GetScreen());
         Colored->SetSizePix(endclip.x - startclip.x, endclip.y - startclip.y);
         Colored->SetPos(Game->GetScreenWidth() / 2, Game->GetScreenHeight() / 2);
         Colored->CalculateHotSpot(ZOT::ZENUM::MID);
@@ -237,9 +254,11 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
             LevelWin();
             return WON;
         }
+        // The pocket, closed at the win, slides back in.
+        pocket->Slide();
         if (winPanel->Update(0, 0) == -1) return ZOT::ZENUM::EXIT;
     } else {
-        const int pocketResult = UpdatePocket();
+        const int pocketResult = pocket->Update();
         if (pocketResult == 1) {
             regGovno = true;
             HelpOff();
@@ -284,7 +303,10 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
             RenderPieces();
             scorePanel->Render(0);
             Score->Render(Game->MS->x, scorePanel->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2) / 3 + 5);
+            RenderLitleFrame();
+            pocket->Render();
             Odnoklasniki();
+            pocket->RenderButton();
             RenderSelection();
             partHelp->Render(0);
             partGlue->Render(0);
@@ -298,6 +320,7 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
 }
 
 void PUZZLE_PIECES_SYSTEM::PostRender() {
+    if (state == 4 && showMagnifer) RenderMagnifier();
     if (noGlowPiece == -2 && winPanel) winPanel->Render(0);
 }
 
@@ -307,11 +330,14 @@ void PUZZLE_PIECES_SYSTEM::RenderSelection() {
     const float x0 = allocation->pos.x, y0 = allocation->pos.y;
     const float x1 = x0 + allocation->data.v[2].x - allocation->data.v[0].x;
     const float y1 = y0 + allocation->data.v[2].y - allocation->data.v[0].y;
-    constexpr ZOT::ZOTCOLOR kEdge = 0xFF1E90FFu;
-    zot->RenderLine(x0, y0, x1, y0, kEdge);
-    zot->RenderLine(x1, y0, x1, y1, kEdge);
-    zot->RenderLine(x1, y1, x0, y1, kEdge);
-    zot->RenderLine(x0, y1, x0, y0, kEdge);
+    Outline(x0, y0, x1, y1, 0xFF1E90FFu);
+}
+
+void PUZZLE_PIECES_SYSTEM::Outline(float x0, float y0, float x1, float y1, ZOT::ZOTCOLOR col) {
+    zot->RenderLine(x0, y0, x1, y0, col);
+    zot->RenderLine(x1, y0, x1, y1, col);
+    zot->RenderLine(x1, y1, x0, y1, col);
+    zot->RenderLine(x0, y1, x0, y0, col);
 }
 
 }  // namespace GAME

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@
 #include "ST/ST_E.h"
 
 class ZSPRITE;
+class PUZZLE_POCKET;
 namespace ZOT {
 class ST_INPUT;
 }
 
 namespace GAME {
 
+class FLUING_FRAME;
 class PUZZLE_PIECES;
 class PUZZLE_SCORE;
 class ZDIALOGWIN;
@@ -170,13 +173,29 @@ public:
     // Credits the player and opens the win dialog.
     void LevelWin();
 
-    // --- tools the mouse handling needs ---
+    // --- the player's tools ---
+    // Brings two pieces that fit together to the top and makes them pulse;
+    // false when none were found.
+    bool Help();
     void HelpOff();
+    // The loose pieces fly into the table's four quarters, the picture's corner
+    // pieces into its corners.
+    void Sort();
+    // Each switch returns its new state.
+    bool SetBorder();
+    bool bShowFrame();
+    bool bShowLitleFrame();
+    bool SetMagnifer();
     // The picture centred on the screen, where the finished puzzle will lie.
     void SetFrame();
+    // The floating preview while it is shown: the picture on its white sheet and
+    // the window's buttons.
+    void RenderLitleFrame();
 
     PUZZLEOPT opt;
+    FLUING_FRAME* Frame = nullptr;  // the floating preview
     PUZZLE_SCORE* Score = nullptr;
+    PUZZLE_POCKET* pocket = nullptr;
     PUZZLE_PLAYER_PROFILE* pProFile = nullptr;
     ZDIALOGWIN* winPanel = nullptr;
     std::deque<PUZZLE_PIECES*> pieceList;     // z-order, 0 on top
@@ -187,6 +206,7 @@ public:
     ZSPRITE* Colored = nullptr;    // the table plate in the player's colour
     ZSPRITE* frameGrid = nullptr;  // the cut lines, picture-sized
     ZSPRITE* allocation = nullptr;  // the rubber band
+    ZSPRITE* magnifier = nullptr;   // on the screen picture
     ZSPRITE* bonus = nullptr;
     ZSPRITE* eSphere = nullptr;  // the score bullets' glowing sphere
     ZSPRITE* scorePanel = nullptr;
@@ -265,7 +285,7 @@ private:
     // Mouse handling by button state.
     int Press(float mx, float my);
     int Held(float mx, float my);
-    int Release(float mx, float my);
+    int Release();
     int Hover(float mx, float my);
     int RightPress(float mx, float my);
     int Cancel();
@@ -273,16 +293,15 @@ private:
     // At a random place of the closed pocket.
     void PlaceInPocket(PUZZLE_PIECES* p);
 
-    // The pocket and the floating preview arrive with the board tools; until a
-    // board has them, nothing is over the pocket, it is never open, and the
-    // preview never shows.
-    bool OverPocket(float mx, float my) const;
-    bool PocketOpen() const;
-    bool PocketAtRest() const;
-    ZST::fPOINT PocketOffset() const;
-    ZST::iPOINT PocketSize() const;
-    int UpdatePocket();
-    void ClosePocket();
+    // The floating preview's share of the mouse: what PlayerActivity reports
+    // when the preview took it, nothing when it leaves the mouse to the table.
+    std::optional<int> PreviewActivity();
+    // Hint pieces come from what the player may take: in the border-only view
+    // border pieces only, pocket pieces only while the pocket is open.
+    bool HintCandidate(const PUZZLE_PIECES* p) const;
+    // The hint shows p on top: a loose piece, or the group of an inner piece.
+    void HintToTop(PUZZLE_PIECES* p);
+    void RenderMagnifier();
 
     // The effects of the finished picture: the glow of a new group, the walk
     // around the border and the closing flashes.
@@ -290,6 +309,10 @@ private:
     void HintParticles();
     void RenderPieceEffects(PUZZLE_PIECES* p);
     void RenderSelection();
+    // A rectangle's four edges, top first.
+    static void Outline(float x0, float y0, float x1, float y1, ZOT::ZOTCOLOR col);
+    // Switches a tool on or off with its sound; the new state.
+    static bool Toggle(bool& tool);
 };
 
 }  // namespace GAME

@@ -6,6 +6,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
@@ -51,7 +52,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPieceEffects(PUZZLE_PIECES* p) {
 
 void PUZZLE_PIECES_SYSTEM::Odnoklasniki() {
     zot->SetAnisotropic(true);
-    const ZST::fPOINT off = PocketOffset();
+    const ZST::fPOINT off = pocket->Offset();
     for (int i = Count() - 1; i >= 0; --i) {
         PUZZLE_PIECES* p = PieceAt(i);
         if (p->vk != 0) {

@@ -2,11 +2,13 @@
 // a group or a selection, dragging, dropping (which hands over to snapping),
 // quarter turns with the right button, and the hover glow.
 #include <algorithm>
+#include <optional>
 
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "ST/ST_INPUT.h"
 #include "Tools/PUZZLE_TOOLS.h"
 #include "gfx/HELPERS/ZSPRITE.h"
@@ -16,12 +18,13 @@ namespace GAME {
 int PUZZLE_PIECES_SYSTEM::PlayerActivity() {
     float mx = 0, my = 0;
     inp->GetMousePos(&mx, &my);
-    // The floating preview takes the mouse first once the board has one.
+    // The floating preview takes the mouse first.
+    if (const std::optional<int> r = PreviewActivity()) return *r;
     if (inp->Rkm() == 1 && !videl) return RightPress(mx, my);
     const int l = inp->Lkm();
     if (l == 1) return Press(mx, my);
     if (l > 1) return Held(mx, my);
-    if (l == -1) return Release(mx, my);
+    if (l == -1) return Release();
     return Hover(mx, my);
 }
 
@@ -29,7 +32,7 @@ int PUZZLE_PIECES_SYSTEM::WhoIn(int x, int y) {
     for (int i = 0; i < Count(); ++i) {
         PUZZLE_PIECES* p = PieceAt(i);
         if (renderborder && !p->borda && p->nstr == 0) continue;
-        if (p->vk != 0 && !PocketOpen()) continue;
+        if (p->vk != 0 && !pocket->show) continue;
         const int px = p->GetPosX(), py = p->GetPosY();
         // Ears and node shifts keep an outline within one cell of its centre, so
         // most pieces are ruled out before their outline is walked.
@@ -52,12 +55,12 @@ int PUZZLE_PIECES_SYSTEM::Press(float mx, float my) {
         showMagnifer = false;
         return RELEASE_MAGNIFIER;
     }
-    ClickInPocket = OverPocket(mx, my);
+    ClickInPocket = pocket->MouseInPocket();
     xl = static_cast<int>(mx);
     yl = static_cast<int>(my);
     numcatched = WhoIn(xl, yl);
     if (numcatched == 0) {
-        if (ClickInPocket && !PocketOpen()) return 0;
+        if (ClickInPocket && !pocket->show) return 0;
         SelectionStart();
         return 0;
     }
@@ -68,13 +71,13 @@ int PUZZLE_PIECES_SYSTEM::Press(float mx, float my) {
         if (p->vk == 0 && ClickInPocket) return Cancel();
         SwapVstr();
         Play(eElPickUp);
-        if (PocketOpen()) VK(true);
+        if (pocket->show) VK(true);
     } else if (p->nstr == 0) {
         if (p->vk == 0 && ClickInPocket) return Cancel();
         MoveInList(numcatched - 1, 0);
         p->upOrDown = 1;
         p->glow = true;
-        if (PocketOpen()) p->vk = 1;
+        if (pocket->show) p->vk = 1;
         Play(eElPickUp);
         if (help && !IsHintPiece(p)) {
             HelpOff();
@@ -116,7 +119,7 @@ int PUZZLE_PIECES_SYSTEM::Held(float mx, float my) {
     return 0;
 }
 
-int PUZZLE_PIECES_SYSTEM::Release(float mx, float my) {
+int PUZZLE_PIECES_SYSTEM::Release() {
     const auto clearBand = [this] {
         allocation->SetPos(0, 0);
         allocation->SetSizePix(0, 0);
@@ -131,7 +134,7 @@ int PUZZLE_PIECES_SYSTEM::Release(float mx, float my) {
     if (numcatched == 0) return 0;
     Play(eElPut);
     clearBand();
-    const bool over = OverPocket(mx, my);
+    const bool over = pocket->MouseInPocket();
     const bool fast = pProFile && pProFile->bFastCollector && !over && TestFastCollector(numcatched - 1) != 0;
     PUZZLE_PIECES* p = PieceAt(numcatched - 1);
     if (p->vstr) {
@@ -187,13 +190,13 @@ int PUZZLE_PIECES_SYSTEM::Release(float mx, float my) {
 
 int PUZZLE_PIECES_SYSTEM::Hover(float mx, float my) {
     if (showMagnifer) return 0;
-    ClickInPocket = OverPocket(mx, my);
+    ClickInPocket = pocket->MouseInPocket();
     numcatched = WhoIn(static_cast<int>(mx), static_cast<int>(my));
     if (numcatched == 0) return 0;
     PUZZLE_PIECES* p = PieceAt(numcatched - 1);
     numcatched = 0;
     if (p->nstr == 0) {
-        if (!ClickInPocket || (p->vk != 0 && PocketAtRest())) p->glow = true;
+        if (!ClickInPocket || (p->vk != 0 && pocket->state == 0)) p->glow = true;
     } else if (!Locked(p) && p->nstr != nstrGlow && (!ClickInPocket || p->vk != 0)) {
         GlowNstr(p->nstr);
     }
@@ -220,8 +223,8 @@ int PUZZLE_PIECES_SYSTEM::RightPress(float mx, float my) {
     PUZZLE_PIECES* p = PieceAt(numcatched - 1);
     // A turn does not take hold of the piece.
     if (wasFree) numcatched = 0;
-    const bool over = OverPocket(mx, my);
-    if ((p->vk != 0 && !PocketOpen()) || (p->nstr == 0 && p->vk == 0 && over) || Locked(p)) {
+    const bool over = pocket->MouseInPocket();
+    if ((p->vk != 0 && !pocket->show) || (p->nstr == 0 && p->vk == 0 && over) || Locked(p)) {
         Play(eElRotationWrong);
         return 0;
     }
@@ -245,26 +248,16 @@ int PUZZLE_PIECES_SYSTEM::RightPress(float mx, float my) {
 
 void PUZZLE_PIECES_SYSTEM::DropIntoPocket(PUZZLE_PIECES* p) {
     p->vk = 1;
-    if (!PocketOpen()) PlaceInPocket(p);
+    if (!pocket->show) PlaceInPocket(p);
 }
 
 void PUZZLE_PIECES_SYSTEM::PlaceInPocket(PUZZLE_PIECES* p) {
-    const ZST::iPOINT size = PocketSize();
     const int cell = regularList.front()->radius.x;
     // A piece larger than the pocket lies at its corner rather than asking the
     // generator for an empty range.
-    const int y = Game->jrand.GetRandomI(0, std::max(0, size.y - cell), 0);
-    const int x = Game->jrand.GetRandomI(0, std::max(0, size.x - cell), 0);
+    const int y = Game->jrand.GetRandomI(0, std::max(0, pocket->h - cell), 0);
+    const int x = Game->jrand.GetRandomI(0, std::max(0, pocket->w - cell), 0);
     p->SetPos(x, y);
 }
-
-// The pocket arrives with the board tools.
-bool PUZZLE_PIECES_SYSTEM::OverPocket(float, float) const { return false; }
-bool PUZZLE_PIECES_SYSTEM::PocketOpen() const { return false; }
-bool PUZZLE_PIECES_SYSTEM::PocketAtRest() const { return true; }
-ZST::fPOINT PUZZLE_PIECES_SYSTEM::PocketOffset() const { return ZST::fPOINT(0, 0); }
-ZST::iPOINT PUZZLE_PIECES_SYSTEM::PocketSize() const { return ZST::iPOINT(0, 0); }
-int PUZZLE_PIECES_SYSTEM::UpdatePocket() { return 0; }
-void PUZZLE_PIECES_SYSTEM::ClosePocket() {}
 
 }  // namespace GAME

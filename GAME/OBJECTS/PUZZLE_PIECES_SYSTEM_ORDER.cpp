@@ -6,6 +6,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "ST/ST_INPUT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
@@ -140,7 +141,7 @@ void PUZZLE_PIECES_SYSTEM::CheckTheSelection() {
             ++i;
             continue;
         }
-        const bool selectable = !Locked(p) && !p->fixedPos && !(p->vk != 0 && !PocketOpen());
+        const bool selectable = !Locked(p) && !p->fixedPos && !(p->vk != 0 && !pocket->show);
         // A band drawn on the table takes table pieces, one drawn in the pocket pocket pieces.
         const bool sameLayer = ClickInPocket == (p->vk != 0);
         if (selectable && sameLayer && p->nstr != 0) {
@@ -181,7 +182,7 @@ void PUZZLE_PIECES_SYSTEM::VK(bool on) {
     for (PUZZLE_PIECES* p : pieceList) {
         if (!p->vstr || p->nstr != 0) continue;
         p->vk = on ? 1 : 0;
-        if (on && !PocketOpen()) PlaceInPocket(p);
+        if (on && !pocket->show) PlaceInPocket(p);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
@@ -21,7 +22,6 @@ void PUZZLE_PIECES_SYSTEM::Routin() {
     const float dt = Game->GetDt();
     timePieceUp = numcatched == 0 ? 0 : timePieceUp + dt;
     const int in = static_cast<int>(dt * kClipSpeed), out = static_cast<int>(dt * -kClipSpeed);
-    const ZST::iPOINT pocketSize = PocketSize();
     for (int i = 0; i < Count(); ++i) {
         PUZZLE_PIECES* p = PieceAt(i);
         p->Update(renderborder);
@@ -33,8 +33,8 @@ void PUZZLE_PIECES_SYSTEM::Routin() {
         if (p->GetPosY() < startclip.y + r) PieceMove(i, 0, static_cast<float>(in));
         if (p->GetPosY() > endclip.y - r) PieceMove(i, 0, static_cast<float>(out));
         if (p->vk != 0) {
-            if (p->GetPosX() > pocketSize.x - p->radius.x / 1.2) PieceMove(i, static_cast<float>(out), 0);
-            if (p->GetPosY() > pocketSize.y - p->radius.y / 1.2) PieceMove(i, 0, static_cast<float>(out));
+            if (p->GetPosX() > pocket->w - p->radius.x / 1.2) PieceMove(i, static_cast<float>(out), 0);
+            if (p->GetPosY() > pocket->h - p->radius.y / 1.2) PieceMove(i, 0, static_cast<float>(out));
         }
     }
     HintParticles();
@@ -55,7 +55,7 @@ void PUZZLE_PIECES_SYSTEM::HintParticles() {
     const float dt = Game->GetDt();
     const float period = static_cast<float>(opt.minCount) * 0.003f;
     if (help && timePartic >= period) {
-        const ZST::fPOINT off = PocketOffset();
+        const ZST::fPOINT off = pocket->Offset();
         for (const PUZZLE_PIECES* p : pieceList) {
             if (!IsHintPiece(p)) continue;
             const int r = std::min(static_cast<int>(p->radius.x * 0.7), static_cast<int>(p->radius.y * 0.7));

@@ -6,11 +6,13 @@
 #include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameActions.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/EFFECTS/PARTICLE_BULLET.h"
 #include "GAME/EFFECTS/PUZZLE_EXPENSE.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "GAME/OBJECTS/PUZZLE_SCORE.h"
 #include "GAME/OBJECTS/REG.h"
 #include "GAME/OBJECTS/TROFEI_RULE.h"
@@ -79,8 +81,10 @@ int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int i, int j) {
     regN = regA + regB;
     if (regBr < 2) {
         if (regFinishP == 0) {
-            // The border-only view has served its purpose.
+            // The border-only view has served its purpose; its play-panel
+            // button comes up.
             renderborder = false;
+            OffButtonRenderBorder();
             regFinishP = regN;
         } else {
             const int frameGroup = FrameGroup();
@@ -136,7 +140,7 @@ void PUZZLE_PIECES_SYSTEM::UpdateEffects() { ZST::UpdateEffects(PuzzEff); }
 void PUZZLE_PIECES_SYSTEM::RenderEffects() { ZST::RenderEffects(PuzzEff); }
 
 void PUZZLE_PIECES_SYSTEM::LevelWin() {
-    ClosePocket();
+    pocket->Close();
     auto* reg = new REG();
     if (pProFile) {
         const GAME_RESULT game{regFinishP, regScore,    countPieceX * countPieceY, regTa, regFastGlue,

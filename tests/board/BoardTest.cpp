@@ -4,6 +4,8 @@
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/TempDir.h"
+#include "tools/packwriter/PackWriter.h"
 
 namespace {
 
@@ -38,6 +40,19 @@ std::string BoardTest::Picture(int w, int h) {
     const auto path = game.dir() / ("picture-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     EXPECT_TRUE(WritePng(path, w, h, Varied(w, h)));
     return path.string();
+}
+
+void BoardTest::Pack(const char* pack, const char* password,
+                     const std::vector<std::pair<std::string, ZST::iPOINT>>& pictures) {
+    std::vector<packwriter::PackEntry> entries;
+    for (const auto& [name, size] : pictures) {
+        const auto path = game.dir() / name;
+        ASSERT_TRUE(WritePng(path, size.x, size.y, Solid(size.x, size.y, 0xFF808080u)));
+        entries.push_back({name, testsupport::ReadBytes(path)});
+        std::filesystem::remove(path);
+    }
+    std::filesystem::create_directories(game.dir() / "DATA");
+    ASSERT_TRUE(packwriter::WritePack(pack, entries, password));
 }
 
 std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> BoardTest::Board(const std::string& picture, int minCount,

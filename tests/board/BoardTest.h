@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
@@ -25,6 +26,8 @@ protected:
 
     // A w x h picture file of many colours, none of them black; its path.
     std::string Picture(int w, int h);
+    // The pack `pack` holding grey pictures of the given names and sizes.
+    void Pack(const char* pack, const char* password, const std::vector<std::pair<std::string, ZST::iPOINT>>& pictures);
     // A board with that picture loaded, as the game starts one.
     std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> Board(const std::string& picture, int minCount, float distortion,
                                                       bool rotata = false);

@@ -6,6 +6,8 @@
 
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_POCKET.h"
+#include "gfx/HELPERS/BOTTONMAP4.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/board/BoardTest.h"
 
@@ -67,7 +69,6 @@ TEST_F(BoardTest, ResetRefitsThePreviewAndSpreadsTheTableOverTheClipArea) {
 }
 
 TEST_F(BoardTest, TheSetUpPreviewIsThePictureOnAWhiteSheetWithTheGridOverIt) {
-    whiteSplain = new ZSPRITE(zot->TextureCreate(8, 8));
     auto board = Board(Picture(400, 300), 3, 0);
     board->state = 2;
     board->DrawGrid(0xFFFFFFFFu, 1, 0);
@@ -89,8 +90,6 @@ TEST_F(BoardTest, TheSetUpPreviewIsThePictureOnAWhiteSheetWithTheGridOverIt) {
     EXPECT_EQ(board->state, 4);
     EXPECT_EQ(board->regularList.size(), 12u);
     EXPECT_EQ(board->pieceList.size(), 12u);
-    delete whiteSplain;
-    whiteSplain = nullptr;
 }
 
 TEST_F(BoardTest, ACutPuzzleFliesInAndComesToRestOnTheTable) {
@@ -118,13 +117,15 @@ TEST_F(BoardTest, ACutPuzzleFliesInAndComesToRestOnTheTable) {
         EXPECT_LE(p->destPoint.y, board->endclip.y - p->radius.y / 2);
     }
 
-    // On the table: the plate, every piece bottom first with its shadow, the score panel.
+    // On the table: the plate, every piece bottom first with its shadow, the score
+    // panel, then the closed pocket with its shadow and, last, its button.
     game.recorder().Clear();
     board->Render(0);
     const auto& drawn = Drawn();
-    ASSERT_EQ(drawn.size(), 2 + 2 * board->pieceList.size());
+    ASSERT_EQ(drawn.size(), 2 + 2 * board->pieceList.size() + 6);
     EXPECT_EQ(drawn.front().texture, board->Colored->GetTexture());
-    EXPECT_EQ(drawn.back().texture, board->scorePanel->GetTexture());
+    EXPECT_EQ(drawn[1 + 2 * board->pieceList.size()].texture, board->scorePanel->GetTexture());
+    EXPECT_EQ(drawn.back().texture, board->pocket->btn->GetTexture());
     for (std::size_t i = 0; i < board->pieceList.size(); ++i) {
         const PUZZLE_PIECES* p = board->pieceList[board->pieceList.size() - 1 - i];
         EXPECT_EQ(drawn[1 + 2 * i].texture, p->spr->GetTexture());

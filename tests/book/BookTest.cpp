@@ -19,8 +19,6 @@ int UpdateDriven() {
     return 0;
 }
 
-ZSPRITE* Blank() { return new ZSPRITE(zot->TextureCreate(8, 8)); }
-
 }  // namespace
 
 void BookTest::SetUp() {
@@ -31,7 +29,6 @@ void BookTest::SetUp() {
         shared->SetFonts(new ZOT::ZFONT(chFONT_COMIX, 0), new ZOT::ZFONT(chFONT_BIG, 0),
                          new ZOT::ZFONT(chFONT_EXPENSE, 0));
     }
-    shared->SetPlates(Blank(), Blank(), Blank());
 }
 
 void BookTest::TearDown() {

@@ -75,6 +75,7 @@ void SharedObjects::SetBlanks() {
     SetFonts(font(), font(), font());
     const auto blank = [] { return new ZSPRITE(zot->TextureCreate(8, 8)); };
     SetPictures(blank(), blank(), blank());
+    SetPlates(blank(), blank(), blank());
 }
 
 }  // namespace testsupport

@@ -1,0 +1,68 @@
+// The row of tool buttons at the bottom of the play screen. It behaves like a
+// magnifying dock: the button under the mouse grows, rises and pushes its
+// neighbours aside. The panel only reports which button was clicked; the owner
+// works the tool and shows the button switched on or off.
+#pragma once
+
+#include <memory>
+
+#include "gfx/HELPERS/BOTTONATION.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+
+namespace ZOT {
+class ST_INPUT;
+}
+
+class PLAY_PANEL : public ZSPRITE {
+public:
+    // What Update reports: the code of the clicked button, the push/drop number
+    // of the buttons that have an on state.
+    enum Code : int {
+        FRAME = 1,  // the ghost picture
+        EXIT = 2,   // also Escape
+        BORDER = 3,
+        HELP = 4,
+        FLY = 5,  // the floating preview
+        SORT = 6,
+        MAG = 7,
+        SETTINGS = 8,
+        HELD = -3,  // a button is being pressed
+    };
+
+    // The panel on the picture `name` from the current pack, its buttons from
+    // the level pack.
+    explicit PLAY_PANEL(const char* name);
+    ~PLAY_PANEL() override;
+    PLAY_PANEL(const PLAY_PANEL&) = delete;
+    PLAY_PANEL& operator=(const PLAY_PANEL&) = delete;
+
+    // 0, a Code; nothing while inactive.
+    int Update(int, float) override;
+    int Render(int) override;
+    // The tooltips, over everything drawn before.
+    int PostRender();
+    void SetPos(int x, int y);
+    // Every button back on its place in the row.
+    void Repos();
+    // Button n shows switched on (its disabled frame) or off; the settings button
+    // has no on state.
+    void PushButton(int n);
+    void DropButton(int n);
+    void Activate() { active = true; }
+    void Deactivate() { active = false; }
+
+    std::unique_ptr<BUTTONACT> bnExit;
+    std::unique_ptr<BUTTONACT> bnBorder;
+    std::unique_ptr<BUTTONACT> bnFrame;
+    std::unique_ptr<BUTTONACT> bnHelp;
+    std::unique_ptr<BUTTONACT> bnFly;
+    std::unique_ptr<BUTTONACT> bnSort;
+    std::unique_ptr<BUTTONACT> bnMag;
+    std::unique_ptr<BUTTONACT> bnSettings;
+    ZOT::ST_INPUT* inp;
+    bool active = true;
+
+private:
+    // The button whose push/drop number is n, null for none.
+    BUTTONACT* Switchable(int n) const;
+};
