@@ -6,6 +6,7 @@
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/PLAY_PANEL.h"
 #include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
@@ -24,9 +25,15 @@ protected:
         ASSERT_EQ(controller().MenuState, PUZZLE::PLAYING);
         ASSERT_TRUE(WaitFor([&] { return controller().faqScreen && controller().faqScreen->active; }, 5));
         player->Key(0x0D);
-        ASSERT_EQ(controller().faqScreen, nullptr);
         ASSERT_TRUE(WaitFor([&] { return !board().pieceList.empty(); }, 3));
         player->Wait(2);  // the pieces have landed
+        // The first press on a piece shows the pocket's help.
+        ZST::iPOINT piece;
+        ASSERT_TRUE(ScriptedPlayer::GrabPoint(board(), board().pieceList.front(), &piece));
+        player->Click(piece.x, piece.y);
+        ASSERT_NE(controller().faqScreen, nullptr);
+        player->Key(0x0D);
+        ASSERT_EQ(controller().faqScreen, nullptr);
     }
     GAME::PUZZLE_PIECES_SYSTEM& board() { return *controller().pPieceSys; }
     PLAY_PANEL& panel() { return *controller().pp; }
@@ -76,13 +83,15 @@ TEST_F(PlayingGame, SwitchesShowPushedWhileOnAndPopUpWhenPressedAgain) {
 }
 
 TEST_F(PlayingGame, ToolsThatEndOnTheirOwnReleaseTheirButtons) {
-    // The hint ends with a click on the bare table.
+    // The hint ends when the player takes another piece.
     ClickOn(panel().bnHelp.get());
     ASSERT_TRUE(board().help);
     EXPECT_TRUE(Pushed(*panel().bnHelp));
     EXPECT_EQ(board().regH, 1);
-    const ZST::iPOINT empty = EmptyTable();
-    player->Click(empty.x, empty.y);
+    ZST::iPOINT other;
+    for (const GAME::PUZZLE_PIECES* p : board().pieceList)
+        if (!p->help && ScriptedPlayer::GrabPoint(board(), p, &other)) break;
+    player->Click(other.x, other.y);
     EXPECT_FALSE(board().help);
     EXPECT_FALSE(Pushed(*panel().bnHelp));
 
@@ -95,6 +104,7 @@ TEST_F(PlayingGame, ToolsThatEndOnTheirOwnReleaseTheirButtons) {
 
     // A click while the magnifier is out does not reach the board.
     ClickOn(panel().bnMag.get());
+    const ZST::iPOINT empty = EmptyTable();
     ASSERT_TRUE(board().showMagnifer);
     player->MoveTo(empty.x, empty.y);
     player->Press();
