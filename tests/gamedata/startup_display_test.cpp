@@ -1,4 +1,4 @@
-// The game on a real display: the splash logo, then the menu's table,
+// The game on a real display: the splash logo, then the menu with its book,
 // letterboxed into the desktop, checked on screenshots the renderer takes.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -47,6 +47,9 @@ bool IsTable(std::uint32_t c) {
     return r > 120 && r >= g && g >= b;
 }
 
+// The book's pages: nearly white.
+bool IsPaper(std::uint32_t c) { return ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 180; }
+
 void RunFor(std::chrono::milliseconds time) {
     const auto end = std::chrono::steady_clock::now() + time;
     while (std::chrono::steady_clock::now() < end) Game->Iterate();
@@ -54,7 +57,7 @@ void RunFor(std::chrono::milliseconds time) {
 
 }  // namespace
 
-TEST(StartupOnDisplay, SplashThenTheMenuTable) {
+TEST(StartupOnDisplay, SplashThenTheMenu) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     testsupport::GameFolder folder(true);
     GameSetUp();
@@ -83,10 +86,15 @@ TEST(StartupOnDisplay, SplashThenTheMenuTable) {
     if (barY > 2) {
         EXPECT_TRUE(IsBlack(menu.at(menu.w / 2, barY / 2)));
     }
+    // The table shows left of the book's tabs; the book's paper lies in the middle.
+    const int left = barX + (menu.w - 2 * barX) / 50, right = barX + (menu.w - 2 * barX) / 16;
     int table = 0, samples = 0;
     for (int y = menu.h / 4; y < menu.h * 3 / 4; y += 17)
-        for (int x = menu.w / 4; x < menu.w * 3 / 4; x += 17, ++samples) table += IsTable(menu.at(x, y));
-    EXPECT_GT(table, samples * 9 / 10) << "the middle of the screen shows the table";
+        for (int x = left; x < right; x += 5, ++samples) table += IsTable(menu.at(x, y));
+    EXPECT_GT(table, samples * 9 / 10) << "the table along the left edge";
+    int paper = 0;
+    for (int x = menu.w * 2 / 5; x < menu.w * 3 / 5; x += 7) paper += IsPaper(menu.at(x, menu.h * 4 / 5));
+    EXPECT_GT(paper, 10) << "the book's lower page edge in the middle";
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
