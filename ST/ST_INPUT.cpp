@@ -24,11 +24,16 @@ void ST_INPUT::EventMouseMove(int x, int y) {
     mouse.offset = ZST::iPOINT(mouse.pos.x - mouse.lpos.x, mouse.pos.y - mouse.lpos.y);
 }
 
-void ST_INPUT::Button(int& counter, bool down) {
-    if (down)
-        counter += 1;
-    else if (counter > 0)
+void ST_INPUT::Button(int& counter, bool& release, bool down) {
+    if (down) {
+        // A press right after a release (waiting or just seen) starts afresh.
+        counter = (release || counter < 0) ? 1 : counter + 1;
+        release = false;
+    } else if (counter == 1) {
+        release = true;  // the game has not seen this press yet
+    } else if (counter > 0) {
         counter = -1;
+    }
     mouse.inframe = true;
 }
 
@@ -45,7 +50,8 @@ void ST_INPUT::EventKeyDown(int code) {
         }
         return;
     }
-    keys.k[code] += 1;
+    keys.k[code] = keyRelease[code] ? 1 : static_cast<BYTE>(keys.k[code] + 1);
+    keyRelease[code] = false;
     keys.lastkey = code;
     keys.lastchar = static_cast<char>(code);
     // The whole first UTF-16 unit is looked at, so a character whose low byte is
@@ -61,7 +67,10 @@ void ST_INPUT::EventKeyUp(int code) {
         keys.k[kShiftLatch] = 0;
         std::printf("shift unlock\n");
     }
-    if (keys.k[code] != 0) keys.k[code] = 0xFF;
+    if (keys.k[code] == 1)
+        keyRelease[code] = true;  // the game has not seen this press yet
+    else if (keys.k[code] != 0)
+        keys.k[code] = 0xFF;
 }
 
 void ST_INPUT::GetMousePos(float* x, float* y) const {
@@ -100,11 +109,23 @@ void ST_INPUT::SetTypedText(const char16_t* units, int count) {
 
 int ST_INPUT::Update(int) {
     mouse.lock = false;
-    for (int* counter : {&mouse.lkm, &mouse.mkm, &mouse.rkm}) {
-        if (*counter > 127) *counter = 2;
-        if (*counter != 0) *counter += 1;
+    int* counters[] = {&mouse.lkm, &mouse.mkm, &mouse.rkm};
+    for (int b = 0; b < 3; ++b) {
+        int& counter = *counters[b];
+        if (heldRelease[b]) {
+            heldRelease[b] = false;
+            counter = -1;
+            continue;
+        }
+        if (counter > 127) counter = 2;
+        if (counter != 0) counter += 1;
     }
     for (int code = 0; code < 256; ++code) {
+        if (keyRelease[code]) {
+            keyRelease[code] = false;
+            keys.k[code] = 0xFF;
+            continue;
+        }
         if (code == kShiftLatch || keys.k[code] == 0) continue;
         keys.k[code] = static_cast<BYTE>(keys.k[code] + 1);
         if (keys.k[code] >= 128) keys.k[code] = 2;

@@ -1,6 +1,8 @@
 // Mouse and keyboard counters. The window procedure feeds events; the engine ages
 // the counters once per logic step, after the game's update, so a press is seen as
-// "just pressed" by exactly one update.
+// "just pressed" by exactly one update. A release that arrives in the same step as
+// its press (a tap on a touchpad, a scripted click) waits for the next step, so the
+// game always sees the press first.
 #pragma once
 
 #include "ST/STDATA.h"
@@ -31,9 +33,9 @@ public:
 
     // Events.
     void EventMouseMove(int x, int y);
-    void EventMouseLkm(bool down) { Button(mouse.lkm, down); }
-    void EventMouseRkm(bool down) { Button(mouse.rkm, down); }
-    void EventMouseMkm(bool down) { Button(mouse.mkm, down); }
+    void EventMouseLkm(bool down) { Button(mouse.lkm, heldRelease[0], down); }
+    void EventMouseMkm(bool down) { Button(mouse.mkm, heldRelease[1], down); }
+    void EventMouseRkm(bool down) { Button(mouse.rkm, heldRelease[2], down); }
     void EventMouseDblClick() { mouse.dblClick = true; }
     void EventKeyDown(int code);
     void EventKeyUp(int code);
@@ -56,7 +58,10 @@ public:
     int IsMouseInFrame(int x, int y, int w, int h) const;
     char GetLastChar() const { return keys.event ? keys.lastchar : 0; }
     bool Event() const { return keys.event; }
-    void DropMouse() { mouse.lkm = mouse.rkm = mouse.mkm = 0; }
+    void DropMouse() {
+        mouse.lkm = mouse.rkm = mouse.mkm = 0;
+        for (bool& r : heldRelease) r = false;
+    }
     void UnLock() { mouse.lock = false; }
     int Update(int);
 
@@ -69,7 +74,12 @@ public:
     char lastSumbol[60] = {};  // UTF-16 units of the last key press's text
 
 private:
-    void Button(int& counter, bool down);
+    void Button(int& counter, bool& release, bool down);
+
+    // Releases that came before the game saw their press: left, middle, right
+    // button, then the keys.
+    bool heldRelease[3] = {};
+    bool keyRelease[256] = {};
 };
 
 }  // namespace ZOT

@@ -46,7 +46,6 @@ BUTTONACT* PanelButton(const char* picture, const char* tip, BUTTONACT::Action a
     b->font = comix;
     b->hintColor = 0x88000000u;
     b->hintBrdrCol = 0xFFFFCC00u;
-    b->hintFontCol = C_FONT_MAIN_COLOR;
     b->SetOver(eButtonOver);
     return b;
 }

@@ -12,7 +12,10 @@ namespace GAME {
 
 namespace {
 
-constexpr float kPanelPart = 0.333f;  // of the big window's picture, from its top
+// Of the big window's picture, from its top: enough of it for two rows of
+// choices with OK and Cancel under the rotation choice, clear of the border
+// strip along the screen's lower edge.
+constexpr float kPanelPart = 0.42f;
 
 // A slider with its caption above it, left-aligned a little after its start.
 void RenderWithCaption(ZOT::ZSLIDER_E& slider, const char* format, int value) {
@@ -88,10 +91,12 @@ void PUZZLE_IMG_HCANGE_SCREEN::Reset() {
     MenuFrame->SetPos(X, H - d / 2);
 
     const float k = count->height;
-    const int lower = static_cast<int>(static_cast<float>(H) - 0.5f * static_cast<float>(d) + 0.7f * k + 45);
-    // A caption stands 1.5 knobs above its slider: a row is the caption, the
-    // slider and half a knob between rows.
-    const int upper = static_cast<int>(static_cast<float>(lower) - 2.5f * k);
+    // The panel's lower edge runs under the screen's border, so the rows are
+    // measured from its top: the first caption clears the frame, and a caption
+    // stands 1.5 knobs above its slider, a row being the caption, the slider and
+    // half a knob between rows.
+    const int upper = H - d + static_cast<int>(0.36f * static_cast<float>(d));
+    const int lower = static_cast<int>(static_cast<float>(upper) + 2.5f * k);
     const int sliderX = static_cast<int>(static_cast<float>(X) - 0.4f * static_cast<float>(e));
     for (const auto& [slider, y] : {std::pair{count.get(), lower}, std::pair{distort.get(), upper}}) {
         slider->SetTotalSize(0.45f * static_cast<float>(e));

@@ -54,6 +54,9 @@ void BUTTONACT::RenderTip() {
     zot->RenderBox(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
                    hintBrdrCol, hintColor);
     font->spot = ZENUM::MID;
+    const int colour = font->GetColor();
+    font->SetColor(static_cast<int>(hintFontCol));
     // Drawn as plain text: a hint is data from the string table, never a format.
     font->Rende(static_cast<int>(pos.x), static_cast<int>(T), hint.c_str());
+    font->SetColor(colour);
 }

@@ -37,8 +37,8 @@ public:
     bool ShowToolTip = false;
     ZOT::ZOTCOLOR hintColor = 0x88000000u;
     ZOT::ZOTCOLOR hintBrdrCol = 0xFFFFCC00u;
-    // Owners set it, but the tip text keeps the font's current colour.
-    ZOT::ZOTCOLOR hintFontCol = 0xFF000000u;
+    // Light on the dark box, whatever colour the shared font was left in.
+    ZOT::ZOTCOLOR hintFontCol = 0xFFFFFFFFu;
 
 private:
     // Hover sound once per visit: played on entering, re-armed on leaving.

@@ -18,7 +18,10 @@ TEST(InputMouse, CounterSequences) {
         std::vector<Step> steps;
     };
     const std::vector<Case> cases = {
-        {"press and release in one iteration shows only the release", {{{1, -1}, -1}, {{}, 0}}},
+        // A tap: the press is seen first, its release one step later.
+        {"press and release in one iteration", {{{1, -1}, 1}, {{}, -1}, {{}, 0}}},
+        {"two taps in one iteration count as one", {{{1, -1, 1, -1}, 1}, {{}, -1}, {{}, 0}}},
+        {"a tap while the last release waits", {{{1, -1}, 1}, {{1}, 1}, {{}, 2}, {{-1}, -1}, {{}, 0}}},
         {"held button counts up", {{{1}, 1}, {{}, 2}, {{}, 3}, {{-1}, -1}, {{}, 0}}},
         {"release without press is ignored", {{{-1}, 0}, {{}, 0}}},
     };
@@ -49,6 +52,12 @@ TEST(InputMouse, DropMouseForgetsThePress) {
     EXPECT_EQ(in.Lkm(), 0);
     in.EventMouseLkm(false);
     EXPECT_EQ(in.Lkm(), 0);
+    // Also a tap whose release still waits.
+    in.EventMouseRkm(true);
+    in.EventMouseRkm(false);
+    in.DropMouse();
+    in.Update(0);
+    EXPECT_EQ(in.Rkm(), 0);
 }
 
 TEST(InputMouse, MoveNearAndFrame) {
@@ -88,6 +97,15 @@ TEST(InputKeys, HeldReleasedAndRepeated) {
         ASSERT_LE(v, 127);
     }
     in.EventKeyUp(A);
+    EXPECT_EQ(static_cast<unsigned char>(in.Key(A)), 0xFF);
+    in.Update(0);
+    EXPECT_EQ(in.Key(A), 0);
+
+    // A key tapped within one iteration: pressed in this step, released in the next.
+    in.EventKeyDown(A);
+    in.EventKeyUp(A);
+    EXPECT_TRUE(in.KeyPressed(A));
+    in.Update(0);
     EXPECT_EQ(static_cast<unsigned char>(in.Key(A)), 0xFF);
     in.Update(0);
     EXPECT_EQ(in.Key(A), 0);

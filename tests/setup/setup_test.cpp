@@ -199,6 +199,8 @@ TEST_F(SetupTest, EverythingStandsInThePanelApartAtBothScreenSizes) {
         EXPECT_EQ(panel.left + panel.right, size.x) << "centred";
         for (std::size_t i = 1; i < groups.size(); ++i) {
             EXPECT_TRUE(groups[i].box.Inside(panel)) << groups[i].name << " " << groups[i].box;
+            // The panel runs on under the table's border strip along the screen's edge.
+            EXPECT_LE(groups[i].box.bottom, size.y - 20) << groups[i].name << " " << groups[i].box;
             for (std::size_t j = i + 1; j < groups.size(); ++j)
                 EXPECT_FALSE(groups[i].box.Overlaps(groups[j].box))
                     << groups[i].name << " " << groups[i].box << " and " << groups[j].name << " " << groups[j].box;

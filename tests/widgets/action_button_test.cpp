@@ -129,6 +129,7 @@ TEST_F(ActionButtonTest, TooltipFromTheSecondHoverStepUntilOneStepAfterLeaving) 
 
 TEST_F(ActionButtonTest, TooltipBoxSitsOnTheTopEdgeAroundTheLiteralText) {
     auto font = Font();
+    font->SetColor(static_cast<int>(0xFF102030u));
     struct Case {
         std::string hint;
         float x1, x2;
@@ -160,5 +161,9 @@ TEST_F(ActionButtonTest, TooltipBoxSitsOnTheTopEdgeAroundTheLiteralText) {
         // line height up.
         EXPECT_EQ(Drawn()[5].corners[0].x, 200 - font->GetStringLenght(c.hint.c_str()) / 2) << c.hint;
         EXPECT_EQ(Drawn()[5].corners[0].y, 270);
+        // In the tip's own colour, light on the dark box, and the shared font
+        // keeps the colour it had.
+        for (std::size_t i = 5; i < Drawn().size(); ++i) EXPECT_EQ(Drawn()[i].colour, 0xFFFFFFFFu);
+        EXPECT_EQ(static_cast<ZOT::ZOTCOLOR>(font->GetColor()), 0xFF102030u);
     }
 }
