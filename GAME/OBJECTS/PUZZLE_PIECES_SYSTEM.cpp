@@ -174,7 +174,8 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* img, int minCount, int height, PUZZL
         PackScope pack(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
         Frame = new FLUING_FRAME(w, h);
     }
-    Frame->SetPos(50, 50);
+    // Beside the pocket's button in the corner, so the size buttons stay free.
+    Frame->SetPos(pocket->btn->GetW() + 20, 50);
     Frame->SetSize(2);
     ResetRegistr();
 }

@@ -393,9 +393,11 @@ TEST_F(ToolsTest, ThePreviewIsDraggedSizedAndClosedWithTheMouse) {
     auto board = Settled();
     EXPECT_TRUE(board->bShowLitleFrame());
     const FLUING_FRAME& preview = *board->Frame;
-    // Made at (50, 50) at step 2: 240 x 180 of the 400 x 300 picture.
+    // Made beside the pocket's button at step 2: 240 x 180 of the 400 x 300 picture.
     ASSERT_EQ(preview.cwh, ZST::iPOINT(240, 180));
-    ASSERT_EQ(preview.pos.x, 50.0f);
+    const float x0 = preview.pos.x;
+    ASSERT_EQ(x0, static_cast<float>(board->pocket->btn->GetW() + 20));
+    ASSERT_EQ(preview.pos.y, 50.0f);
 
     // The window and the picture on its white sheet, both at the window's scale.
     player.MoveTo(600, 600);
@@ -403,18 +405,18 @@ TEST_F(ToolsTest, ThePreviewIsDraggedSizedAndClosedWithTheMouse) {
         return q.texture == board->frame->GetTexture() && q.pass == ZOT::Pass::Offscreen;
     });
     ASSERT_NE(picture, Drawn().end());
-    EXPECT_EQ(picture->corners[0].x, 50.0f);
-    EXPECT_EQ(picture->corners[2].x, 50.0f + 240);
+    EXPECT_EQ(picture->corners[0].x, x0);
+    EXPECT_EQ(picture->corners[2].x, x0 + 240);
     EXPECT_EQ(picture->corners[2].y, 50.0f + 180);
 
     // Pressed on the picture and moved, it follows; the piece under it is not taken.
-    player.MoveTo(150, 150);
+    player.MoveTo(static_cast<int>(x0) + 100, 150);
     player.Press();
-    player.MoveTo(230, 190);
+    player.MoveTo(static_cast<int>(x0) + 180, 190);
     player.Release();
     EXPECT_EQ(board->numcatched, 0);
     EXPECT_FALSE(board->videl);
-    EXPECT_EQ(preview.pos.x, 130.0f);
+    EXPECT_EQ(preview.pos.x, x0 + 80);
     EXPECT_EQ(preview.pos.y, 90.0f);
 
     const int y = static_cast<int>(preview.pos.y) + kPreviewButton / 2;

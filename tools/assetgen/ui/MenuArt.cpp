@@ -216,8 +216,10 @@ Image Shadow(int w, int h)
 {
     Layer layer(w, h);
     cairo_t* cr = layer.Cr();
-    const double m = w * 0.16;
-    Glow(cr, [&](cairo_t* c) { RoundedRect(c, m, m, w - 2 * m, h - 2 * m, m * 0.5); }, static_cast<int>(m * 0.8),
+    // A narrow soft rim: stretched under a thumbnail or the pocket and shifted a
+    // few pixels, the dark body must reach out from under what it shadows.
+    const double m = w * 0.06;
+    Glow(cr, [&](cairo_t* c) { RoundedRect(c, m, m, w - 2 * m, h - 2 * m, m); }, static_cast<int>(m * 0.9),
          Rgb{0.08f, 0.05f, 0.02f}, 0.75);
     return layer.Snapshot();
 }
