@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real game driven with real X input, as a person plays it first: pick a
+# category and a picture, play, leave the puzzle, quit. Arguments: the game
+# binary and the generated game directory. Skips (77) without a display or
+# xdotool.
+set -u
+game_bin="$1"
+data="$2"
+[ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null || exit 77
+
+work="$(mktemp -d)"
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$work/game" "$work/home/Уютные игры/Уютные пазлы"
+cp "$data"/*.xml "$work/game/"
+ln -s "$data/DATA" "$work/game/DATA"
+# A window of the logical size, so window coordinates are the game's own.
+cat > "$work/home/Уютные игры/Уютные пазлы/game.xml" <<X
+<?xml version="1.0"?>
+<Config><Main resX="1024" resY="768" support1024="true" FullScreen="false" Log="false" /></Config>
+X
+log="$work/log.txt"
+(cd "$work/game" && XDG_DATA_HOME="$work/home" exec "$game_bin") >"$log" 2>&1 &
+pid=$!
+
+fail() {
+  echo "FAIL: $*"
+  tail -20 "$log"
+  exit 1
+}
+# Waits up to $2 seconds for the log to show $1.
+wait_log() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    grep -q "$1" "$log" && return 0
+    sleep 0.1
+  done
+  fail "no \"$1\" in the log"
+}
+
+# The first frame applies the player's preferences (twice) and lays the menu out.
+wait_log "Settings off ok" 60
+win=$(timeout 20 xdotool search --sync --pid "$pid" | head -1)
+[ -n "$win" ] || fail "no window"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$win")"
+at() { xdotool mousemove $((X + $1)) $((Y + $2)) "${@:3}"; }
+
+# The second category's tab, then a double click on its first picture.
+at 128 295 click 1
+sleep 0.5
+at 270 270 click --repeat 2 --delay 60 1
+wait_log "Starting" 10
+sleep 4
+xdotool key Return # the help on how to move pieces
+sleep 0.5
+# The exit button of the play panel asks; yes leaves the puzzle.
+at 815 735 click 1
+sleep 0.5
+xdotool key Return
+wait_log "Puzzle quit -1" 10
+sleep 0.5
+# Escape in the menu asks to quit; yes ends the game.
+xdotool key Escape
+sleep 0.5
+xdotool key Return
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game did not end"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS"
