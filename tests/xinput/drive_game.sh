@@ -46,21 +46,21 @@ at() { xdotool mousemove $((X + $1)) $((Y + $2)) "${@:3}"; }
 
 # The second category's tab, then a double click on its first picture.
 at 128 295 click 1
-sleep 0.5
+sleep 1
 at 270 270 click --repeat 2 --delay 60 1
 wait_log "Starting" 10
 sleep 4
 xdotool key Return # the help on how to move pieces
-sleep 0.5
+sleep 1
 # The exit button of the play panel asks; yes leaves the puzzle.
 at 815 735 click 1
-sleep 0.5
+sleep 1
 xdotool key Return
 wait_log "Puzzle quit -1" 10
-sleep 0.5
+sleep 1
 # Escape in the menu asks to quit; yes ends the game.
 xdotool key Escape
-sleep 0.5
+sleep 1
 xdotool key Return
 for _ in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || break
