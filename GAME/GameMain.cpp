@@ -51,6 +51,15 @@ std::uint32_t LaunchSeed() {
     return static_cast<std::uint32_t>(ms.count());
 }
 
+// The window's close button or the system's end: a puzzle in play is kept as
+// Control+Q keeps it. While loading there is nothing to keep yet.
+void CloseGame() {
+    if (Game->Inloading == 0 && puzzle)
+        puzzle->GoodCloseGame();
+    else
+        Game->Off();
+}
+
 void PuzzleReset() {
     if (puzzle) puzzle->Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(Game->multyWidthHeight));
 }
@@ -71,6 +80,7 @@ void GameSetUp() {
     Game->SetPostRnd(PostRndr);
     Game->SetSetFocusFunc(FocusG);
     Game->SetResetFunc(PuzzleReset);
+    Game->SetCloseFunc(CloseGame);
     Game->SetClearColor(0xFF000000u);
     Game->jrand.seed = LaunchSeed();
     std::printf("Programm starting init...\n");

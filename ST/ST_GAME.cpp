@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +47,19 @@ const char* ST_GAME::GetGameProfileDirg() {
     return gameProfileDir.c_str();
 }
 
+namespace {
+
+// Set by the signal handler; the loop turns it into a close request.
+volatile std::sig_atomic_t endSignal = 0;
+
+void OnEndSignal(int) { endSignal = 1; }
+
+}  // namespace
+
 int ST_GAME::Init(const char* company, const char* product) {
+    // Logging out or shutting down ends the game the way its own close does.
+    std::signal(SIGTERM, OnEndSignal);
+    std::signal(SIGINT, OnEndSignal);
     m_company_name = company;
     m_product_name = product;
     if (!getcwd(TmpCh, sizeof(TmpCh))) TmpCh[0] = 0;
@@ -169,6 +182,14 @@ void ST_GAME::SetState(ZENUM::GAMESTATE st) {
     }
 }
 
+
+void ST_GAME::CloseRequested() {
+    if (OnClose)
+        OnClose();
+    else
+        Exit();
+}
+
 ZENUM::MSG ST_GAME::Run() {
     std::printf("RUN!\n");
     iRun = 1;
@@ -193,6 +214,10 @@ void ST_GAME::Iterate() {
     platform::Platform& p = platform::GetPlatform();
     platform::Message m;
     while (p.PollMessage(m)) window.Dispatch(m);
+    if (endSignal) {
+        endSignal = 0;
+        CloseRequested();
+    }
     if (iRun == 0) return;
     // Waiting instead of spinning: a paused game sleeps until something happens,
     // and an iteration without a frame gives the processor (and the loading
@@ -264,7 +289,7 @@ void ST_GAME::WndProc(const platform::Message& m) {
             break;
         case MsgType::KillFocus: SetState(ZENUM::PAUSE); break;
         case MsgType::SetFocus: SetState(ZENUM::PLAYING); break;
-        case MsgType::Close: Exit(); break;
+        case MsgType::Close: CloseRequested(); break;
         case MsgType::MouseMove: {
             int x = 0, y = 0;
             MapMouse(m.x, m.y, x, y);

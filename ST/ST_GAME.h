@@ -57,6 +57,9 @@ public:
     // Called when the renderer had to rebuild its device, so the game can redraw
     // what it keeps in textures.
     void SetResetFunc(VoidFunc f) { OnReset = f; }
+    // Asked to end by the window's close button or by the system (SIGTERM,
+    // SIGINT): the game decides how to leave; without a function the loop ends.
+    void SetCloseFunc(VoidFunc f) { OnClose = f; }
     void SetGameName(const char* name);
     void SetClearColor(ZOTCOLOR c) { zot.ClColor = c; }
     void Loading(int);
@@ -129,9 +132,11 @@ public:
     VoidFunc OnKillFocus = nullptr;
     VoidFunc OnSetFocus = nullptr;
     VoidFunc OnReset = nullptr;
+    VoidFunc OnClose = nullptr;
 
 private:
     void MapMouse(int bx, int by, int& x, int& y) const;
+    void CloseRequested();
 
     float fr = 0;  // real time since the previous drawn frame
     bool frameDrawn = false;

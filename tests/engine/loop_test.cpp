@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -189,6 +190,28 @@ TEST_F(LoopTest, CloseEndsRunWithCool) {
     Start();
     hp->Push(platform::MsgType::Close);
     EXPECT_EQ(game->Run(), ZENUM::COOL);
+}
+
+// The window's close button and the system's end signals go to the game, which
+// leaves its own way (here: counting, then ending the loop).
+TEST_F(LoopTest, CloseAndEndSignalsAskTheGame) {
+    static int asked = 0;
+    Start();
+    game->SetCloseFunc([] {
+        ++asked;
+        GetGame()->Off();
+    });
+    for (const int sig : {0, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        asked = 0;
+        if (sig == 0)
+            hp->Push(platform::MsgType::Close);
+        else
+            hp->Push(platform::MsgType::MouseMove);  // the signal arrives while the loop runs
+        if (sig != 0) std::raise(sig);
+        EXPECT_EQ(game->Run(), ZENUM::COOL);
+        EXPECT_EQ(asked, 1);
+    }
 }
 
 TEST_F(LoopTest, NoGameCallbacksWhileLoading) {
