@@ -22,7 +22,7 @@ void Quit() {
 }
 
 void OffButtonRenderBorder() {
-    if (puzzle && puzzle->pp) puzzle->pp->DropButton(3);
+    if (puzzle && puzzle->pp) puzzle->pp->DropButton(PLAY_PANEL::BORDER);
 }
 
 }  // namespace GAME

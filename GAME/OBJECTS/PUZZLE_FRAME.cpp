@@ -22,7 +22,6 @@ namespace GAME {
 namespace {
 
 constexpr int kControl = 0x11, kQ = 0x51;
-constexpr int kMagnifierButton = 7, kPreviewButton = 5, kHintButton = 4, kBorderButton = 3, kGhostButton = 1;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ int PUZZLE::Update(int, float) {
     // A click anywhere only puts the magnifier away; it never reaches the board.
     if (magnifier && (INPUTNAME->Lkm() == 1 || INPUTNAME->Rkm() == 1)) {
         pPieceSys->SetMagnifer();
-        pp->DropButton(kMagnifierButton);
+        pp->DropButton(PLAY_PANEL::MAG);
         return 0;
     }
     pcSnowCursor->SetPos(static_cast<float>(mx + 24), static_cast<float>(my + 16));
@@ -147,19 +146,19 @@ void PUZZLE::PanelCommand(int p) {
             pp->DropButton(button);
     };
     switch (p) {
-        case kGhostButton: show(p, pPieceSys->bShowFrame()); break;
-        case 2: OnPuzzleExit(); break;
-        case kBorderButton: show(p, pPieceSys->SetBorder()); break;
-        case kHintButton: show(p, pPieceSys->Help()); break;
-        case kPreviewButton: {
+        case PLAY_PANEL::FRAME: show(p, pPieceSys->bShowFrame()); break;
+        case PLAY_PANEL::EXIT: OnPuzzleExit(); break;
+        case PLAY_PANEL::BORDER: show(p, pPieceSys->SetBorder()); break;
+        case PLAY_PANEL::HELP: show(p, pPieceSys->Help()); break;
+        case PLAY_PANEL::FLY: {
             const bool on = pPieceSys->bShowLitleFrame();
             if (on) pPieceSys->videl = false;  // a rubber band in progress ends
             show(p, on);
             break;
         }
-        case 6: pPieceSys->Sort(); break;
-        case kMagnifierButton: show(p, pPieceSys->SetMagnifer()); break;
-        default: break;  // -3: a button is held; 8: the in-game options, not built yet
+        case PLAY_PANEL::SORT: pPieceSys->Sort(); break;
+        case PLAY_PANEL::MAG: show(p, pPieceSys->SetMagnifer()); break;
+        default: break;  // a button held; the in-game options, not built yet
     }
 }
 
@@ -167,9 +166,9 @@ void PUZZLE::BoardReport(int b) {
     switch (b) {
         case PUZZLE_PIECES_SYSTEM::COMPLETE: pp->Deactivate(); break;
         case PUZZLE_PIECES_SYSTEM::WON: SaveComplitePuzzle(); break;
-        case PUZZLE_PIECES_SYSTEM::RELEASE_MAGNIFIER: pp->DropButton(kMagnifierButton); break;
-        case PUZZLE_PIECES_SYSTEM::RELEASE_PREVIEW: pp->DropButton(kPreviewButton); break;
-        case PUZZLE_PIECES_SYSTEM::RELEASE_HINT: pp->DropButton(kHintButton); break;
+        case PUZZLE_PIECES_SYSTEM::RELEASE_MAGNIFIER: pp->DropButton(PLAY_PANEL::MAG); break;
+        case PUZZLE_PIECES_SYSTEM::RELEASE_PREVIEW: pp->DropButton(PLAY_PANEL::FLY); break;
+        case PUZZLE_PIECES_SYSTEM::RELEASE_HINT: pp->DropButton(PLAY_PANEL::HELP); break;
         case PUZZLE_PIECES_SYSTEM::SECOND_HELP: OnOffFAQ(2); break;
         case ZOT::ZENUM::EXIT: LeaveBoard("Puzzle won"); break;
         default: break;
