@@ -173,6 +173,20 @@ public:
     // Credits the player and opens the win dialog.
     void LevelWin();
 
+    // --- the saved file ---
+    // Writes the puzzle in play into `dir` (the player's folder, ending in a
+    // separator); res is the current screen-size class. False when nothing was
+    // written: no puzzle in play, a finished one, or a failed write.
+    bool SavePuzzleState(const char* dir, int res);
+    // Rebuilds the puzzle of the file `path` on a fresh board; false, with the
+    // board to be thrown away, when the file is not a puzzle of this game.
+    bool LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile, int res);
+    // The restored groups under the loose pieces, settling.
+    void PlacementPuzzle();
+    // Removes the file a won puzzle was resumed from; called once the win is
+    // recorded, so a failure before that still finds the save.
+    void DeleteOwnSave();
+
     // --- the player's tools ---
     // Brings two pieces that fit together to the top and makes them pulse;
     // false when none were found.
@@ -244,6 +258,9 @@ public:
     bool showLitleFrame = false;
     bool score_saved = false;
     bool firstFAQ = false;
+    // The loaded file was saved at another screen-size class: the controller
+    // asks the player whether to go on.
+    bool savedAtOtherResolution = false;
 
     // Registers: the statistics of this puzzle.
     float regT = 0;   // seconds since the last connection

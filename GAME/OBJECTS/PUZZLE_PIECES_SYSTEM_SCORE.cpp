@@ -18,7 +18,6 @@
 #include "GAME/OBJECTS/TROFEI_RULE.h"
 #include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "GAME/PackScope.h"
-#include "ST/iFile.h"
 #include "ST/iSys.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
@@ -169,8 +168,6 @@ void PUZZLE_PIECES_SYSTEM::LevelWin() {
         PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
         winPanel->SetMinPrev(new ZSPRITE(imgSmAdr.c_str()));
     }
-    // A puzzle continued from a save is done with it.
-    if (!saveAdr.empty()) ZOT::ifile.FileDel(saveAdr.c_str());
     std::printf("Level win OK\n");
 }
 

@@ -68,13 +68,17 @@ std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> BoardTest::Playing(const std::string
     auto board = std::make_unique<GAME::PUZZLE_PIECES_SYSTEM>();
     board->Init(picture.c_str(), minCount, 0, &record, rotata, 1.0f, 0);
     board->state = 3;
-    playing = board.get();
+    Drive(board.get());
+    player.Step();
+    return board;
+}
+
+void BoardTest::Drive(GAME::PUZZLE_PIECES_SYSTEM* board) {
+    playing = board;
     results.clear();
     Game->SetUpd(UpdatePlay);
     Game->SetRnd(RenderPlay);
     Game->SetPostRnd(PostRenderPlay);
-    player.Step();
-    return board;
 }
 
 std::vector<int>& BoardTest::Results() { return results; }

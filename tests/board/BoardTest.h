@@ -37,6 +37,8 @@ protected:
     // A cut puzzle in play, driven by the engine's loop as the game drives it:
     // the board's update, drawing and the play screen's emitters every step.
     std::unique_ptr<GAME::PUZZLE_PIECES_SYSTEM> Playing(const std::string& picture, int minCount, bool rotata);
+    // The engine's loop drives `board` from now on, as the play screen does.
+    void Drive(GAME::PUZZLE_PIECES_SYSTEM* board);
     // What the board's Update returned since it started playing, but the zeros.
     static std::vector<int>& Results();
     const std::vector<ZOT::RecordedPrimitive>& Drawn() { return game.recorder().Primitives(); }

@@ -1,8 +1,6 @@
 // set.bin on disk: every field at its offset, the screen rule SaveSettings hands
 // the engine, damaged records, and failed writes that must not cost the player
 // his old file.
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <functional>
@@ -11,6 +9,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "tests/profile/ProfileTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 using testsupport::ReadBytes;
@@ -180,15 +179,10 @@ TEST_F(ProfileTest, FailedWriteLeavesThePreviousFileWhole) {
         GAME::PROFILE& p = Start();
         const std::string before = ReadBytes(c.path);
 
-        rlimit old{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-        rlimit small = old;
-        small.rlim_cur = 4;
-        sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        c.write(p);
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, oldHandler);
+        {
+            const testsupport::FileSizeLimit limit(4);
+            c.write(p);
+        }
 
         EXPECT_EQ(ReadBytes(c.path), before);
         EXPECT_FALSE(fs::exists(c.path + ".tmp"));

@@ -1,0 +1,132 @@
+// The board to and from its saved file: the picture is cut again with the
+// stored options (cutting is deterministic) and every piece is put back.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+#include "GAME/OBJECTS/PUZZLE_SCORE.h"
+#include "GAME/PackScope.h"
+#include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/iFile.h"
+
+namespace GAME {
+
+bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
+    std::printf("Player dir %s\n", dir);
+    // Before the cut there are no pieces to keep, and a finished picture is
+    // recorded as a win, not resumed.
+    if (state != 4 || regF == 1) return false;
+    // A resumed puzzle replaces its own file; if that was removed meanwhile the
+    // puzzle is saved anew rather than lost.
+    const std::string path =
+        !saveAdr.empty() && ZOT::ifile.CheckFileExist(saveAdr.c_str()) ? saveAdr : FreeSavePath(dir);
+    std::printf("writing %s\n", path.c_str());
+    SAVE_FILE s;
+    s.imgAdr = imgAdr;
+    s.imgSmAdr = imgSmAdr;
+    s.packAdr = pack_adr;
+    s.minCount = opt.minCount;
+    // The nearest whole percent: 0.35f * 100 lies just below 35, and truncating it
+    // would cut the resumed puzzle with other edges.
+    s.distort = static_cast<int>(std::lround(std::min(opt.distortion, 1.0f) * 100.0f));
+    s.typeBorder = opt.typeBorder;
+    s.fly = showLitleFrame;
+    s.frame = showFrame;
+    s.rotata = opt.rotata;
+    s.regT = regT;
+    s.regTa = regTa;
+    s.regH = regH;
+    s.regCg = regCg;
+    s.regScore = regScore;
+    s.regPafos = regPafos;
+    s.regBr = regBr;
+    s.regF = regF;
+    s.regGovno = regGovno;
+    s.regGovno2 = regGovno2;
+    s.regFastGlue = regFastGlue;
+    s.regFinishP = regFinishP;
+    s.res = res;
+    s.cstr = countstr;
+    for (const PUZZLE_PIECES* p : regularList)
+        s.pieces.push_back({p->spr->pos.x, p->spr->pos.y, p->rottata, p->nstr, p->vk});
+    if (!WriteSaveFile(path, s)) return false;
+    saveAdr = path;
+    return true;
+}
+
+bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile, int res) {
+    std::printf("Loading... %s\n", path);
+    SAVE_FILE s;
+    if (!ReadSaveFile(path, s, nullptr)) return false;
+    std::printf("loaded\n");
+    saveAdr = path;
+    {
+        PackScope pack(s.packAdr.c_str(), C_PAS_IMAGE);
+        std::printf("initialisation\n");
+        // Cut without random turns: every turn comes from the file.
+        Init(s.imgAdr.c_str(), s.minCount, 0, profile, false, static_cast<float>(s.distort) / 100.0f, s.typeBorder);
+    }
+    imgSmAdr = s.imgSmAdr;
+    Narezator();
+    opt.rotata = s.rotata;
+    // The counts only the cut knows: a file claiming more units than there are
+    // pieces or border pieces belongs to another picture.
+    if (s.regF > static_cast<int>(regularList.size()) || s.regBr > static_cast<int>(borderList.size()))
+        return false;
+    // Pieces beyond the puzzle's count are ignored; missing ones keep the cut's layout.
+    const std::size_t n = std::min(s.pieces.size(), regularList.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const SAVED_PIECE& from = s.pieces[k];
+        PUZZLE_PIECES* p = regularList[k];
+        p->SetPos(static_cast<int>(from.x), static_cast<int>(from.y));
+        p->spr->pos = ZST::fPOINT(from.x, from.y);
+        p->rottata = from.turn;
+        p->RotationPoint();
+        p->spr->rot = static_cast<float>(p->rottata) * 1.5708f;
+        p->nstr = from.group;
+        p->vk = from.pocket;
+    }
+    PlacementPuzzle();
+    regT = static_cast<float>(s.regT);
+    regTa = static_cast<float>(s.regTa);
+    regBr = s.regBr;
+    regF = s.regF;
+    regH = s.regH;
+    regCg = s.regCg;
+    regScore = s.regScore;
+    regPafos = s.regPafos;
+    countstr = s.cstr;
+    regGovno = s.regGovno;
+    regGovno2 = s.regGovno2;
+    regFastGlue = s.regFastGlue;
+    regFinishP = s.regFinishP;
+    if (regBr < 2) {
+        // The finished frame lies at the very bottom and the border walk is over.
+        SwapStrUp(FrameGroup(), true);
+        noBorder = -2;
+    }
+    std::printf("tmp = %d\nres = %d\n", s.res, res);
+    savedAtOtherResolution = s.res != res;
+    state = 4;
+    Score->SetScore(regScore);
+    return true;
+}
+
+void PUZZLE_PIECES_SYSTEM::PlacementPuzzle() {
+    for (const PUZZLE_PIECES* p : regularList) {
+        if (p->nstr == 0) continue;
+        SwapStrUp(p->nstr, true);
+        ChangeShadow(-1, p->nstr, false);
+    }
+}
+
+void PUZZLE_PIECES_SYSTEM::DeleteOwnSave() {
+    if (!saveAdr.empty()) ZOT::ifile.FileDel(saveAdr.c_str());
+    saveAdr.clear();
+}
+
+}  // namespace GAME

@@ -1,0 +1,150 @@
+#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+
+#include <cmath>
+#include <cstdio>
+#include <pugixml.hpp>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "ST/AtomicFile.h"
+#include "ST/iFile.h"
+
+namespace GAME {
+
+namespace {
+
+bool Refuse(std::string* reason, const char* why) {
+    if (reason) *reason = why;
+    return false;
+}
+
+// A picture name is looked up inside a pack: a separator or ".." would reach
+// outside it.
+bool PlainName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+bool ImagePack(const std::string& pack) {
+    for (const char* p : {C_NAME_PACK_IMAGE_PREV, C_NAME_PACK_IMAGE_SMAL, C_NAME_PACK_IMAGE_BIG, C_NAME_PACK_IMAGE_MED})
+        if (p && pack == p) return true;
+    return false;
+}
+
+bool PictureInPack(const std::string& pack, const std::string& name) {
+    const bool found = ZOT::ifile.ZipLoad(pack.c_str(), name.c_str(), C_PAS_IMAGE) == ZOT::iFile::ZipResult::Ok;
+    ZOT::ifile.ZipClearData();
+    return found;
+}
+
+void ReadHeader(const pugi::xml_node& root, SAVE_FILE& s) {
+    s.imgAdr = root.attribute("ImgAdr").as_string();
+    s.imgSmAdr = root.attribute("ImgSmAdr").as_string();
+    s.packAdr = root.attribute("ImgPkAdr").as_string();
+    s.minCount = root.attribute("Min").as_int();
+    s.distort = root.attribute("distort").as_int();
+    s.typeBorder = root.attribute("typeborder").as_bool() ? 1 : 0;
+    s.fly = root.attribute("fly").as_bool();
+    s.frame = root.attribute("frame").as_bool();
+    s.regT = root.attribute("regT").as_double();
+    s.regTa = root.attribute("regTa").as_double();
+    s.regH = root.attribute("regH").as_int();
+    s.regCg = root.attribute("regCg").as_int();
+    s.regScore = root.attribute("regSc").as_int();
+    s.regPafos = root.attribute("regPf").as_int();
+    s.regBr = root.attribute("regBr").as_int();
+    s.regF = root.attribute("regF").as_int();
+    s.rotata = root.attribute("rt").as_bool();
+    s.regGovno = root.attribute("regGVN").as_int() != 0;
+    s.regGovno2 = root.attribute("regGVN2").as_int() != 0;
+    s.regFastGlue = root.attribute("regFastGlue").as_int();
+    s.regFinishP = root.attribute("regFinishP").as_int();
+    s.res = root.attribute("regRes").as_int();
+    s.cstr = root.attribute("cstr").as_int();
+}
+
+void Put(pugi::xml_node& node, const char* name, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    node.append_attribute(name) = text;
+}
+
+void Put(pugi::xml_node& node, const char* name, int value) { node.append_attribute(name) = value; }
+void Put(pugi::xml_node& node, const char* name, bool value) { node.append_attribute(name) = value; }
+void Put(pugi::xml_node& node, const char* name, const std::string& value) {
+    node.append_attribute(name) = value.c_str();
+}
+
+}  // namespace
+
+bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) {
+    pugi::xml_document doc;
+    if (!doc.load_file(path.c_str())) return Refuse(reason, "файл повреждён");
+    const pugi::xml_node root = doc.child("Save");
+    if (!root) return Refuse(reason, "это не сохранённый пазл");
+    SAVE_FILE s;
+    ReadHeader(root, s);
+    if (!PlainName(s.imgAdr) || !PlainName(s.imgSmAdr)) return Refuse(reason, "неверное имя картинки");
+    if (!ImagePack(s.packAdr)) return Refuse(reason, "картинка не из игры");
+    if (s.minCount < 1 || s.distort < 0 || s.distort > 100) return Refuse(reason, "неверные настройки пазла");
+    // A file is written only while the picture is still apart: at least two
+    // separate units, and at least one of them holding border pieces.
+    if (s.regF < 2 || s.regBr < 1 || s.cstr < 0) return Refuse(reason, "неверный счёт сборки");
+    for (const pugi::xml_node& p : root.children("Piece")) {
+        SAVED_PIECE piece{p.attribute("posx").as_float(), p.attribute("posy").as_float(), p.attribute("trt").as_int(),
+                          p.attribute("nstr").as_int(), p.attribute("BK").as_int() != 0 ? 1 : 0};
+        if (!std::isfinite(piece.x) || !std::isfinite(piece.y)) return Refuse(reason, "кусочек вне стола");
+        if (piece.turn < 0 || piece.turn > 3) return Refuse(reason, "неверный поворот кусочка");
+        // A later join hands out cstr + 1: a larger number would merge unrelated pieces.
+        if (piece.group < 0 || piece.group > s.cstr) return Refuse(reason, "неверная группа кусочка");
+        s.pieces.push_back(piece);
+    }
+    if (!PictureInPack(s.packAdr, s.imgAdr)) return Refuse(reason, "картинка не найдена");
+    out = std::move(s);
+    return true;
+}
+
+bool WriteSaveFile(const std::string& path, const SAVE_FILE& s) {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("Save");
+    Put(root, "ImgAdr", s.imgAdr);
+    Put(root, "ImgSmAdr", s.imgSmAdr);
+    Put(root, "ImgPkAdr", s.packAdr);
+    Put(root, "ImgPss", std::string("9063"));
+    Put(root, "Min", s.minCount);
+    Put(root, "distort", s.distort);
+    Put(root, "typeborder", s.typeBorder);
+    Put(root, "fly", s.fly);
+    Put(root, "frame", s.frame);
+    Put(root, "regT", s.regT);
+    Put(root, "regTa", s.regTa);
+    Put(root, "regH", s.regH);
+    Put(root, "regCg", s.regCg);
+    Put(root, "regSc", s.regScore);
+    Put(root, "regPf", s.regPafos);
+    Put(root, "regBr", s.regBr);
+    Put(root, "regF", s.regF);
+    Put(root, "rt", s.rotata);
+    Put(root, "regGVN", s.regGovno ? 1 : 0);
+    Put(root, "regGVN2", s.regGovno2 ? 1 : 0);
+    Put(root, "regFastGlue", s.regFastGlue);
+    Put(root, "regFinishP", s.regFinishP);
+    Put(root, "regRes", s.res);
+    Put(root, "cstr", s.cstr);
+    for (const SAVED_PIECE& p : s.pieces) {
+        pugi::xml_node node = root.append_child("Piece");
+        Put(node, "posx", static_cast<double>(p.x));
+        Put(node, "posy", static_cast<double>(p.y));
+        Put(node, "trt", p.turn);
+        Put(node, "nstr", p.group);
+        Put(node, "BK", p.pocket);
+    }
+    return ZOT::SaveXmlAtomically(doc, path, "\t", pugi::format_default);
+}
+
+std::string FreeSavePath(const std::string& dir) {
+    for (int n = 1;; ++n) {
+        const std::string path = dir + std::to_string(n) + ".pzl";
+        if (!ZOT::ifile.CheckFileExist(path.c_str())) return path;
+    }
+}
+
+}  // namespace GAME

@@ -1,0 +1,47 @@
+// A saved puzzle as it lies on disk: the picture's names, the options, the
+// registers and every piece's place. Reading checks everything a board would
+// trust, so a damaged or foreign file is refused with a short reason the player
+// can read instead of being opened; writing replaces the file whole or not at all.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace GAME {
+
+struct SAVED_PIECE {
+    float x = 0, y = 0;
+    int turn = 0;   // quarter turns clockwise, 0-3
+    int group = 0;  // 0 for a loose piece
+    int pocket = 0;
+};
+
+struct SAVE_FILE {
+    std::string imgAdr;
+    std::string imgSmAdr;
+    std::string packAdr;
+    int minCount = 0;
+    int distort = 0;  // whole percent
+    int typeBorder = 0;
+    bool fly = false;
+    bool frame = false;
+    bool rotata = false;
+    double regT = 0, regTa = 0;
+    int regH = 0, regCg = 0, regScore = 0, regPafos = 0, regBr = 0, regF = 0;
+    bool regGovno = false, regGovno2 = false;
+    int regFastGlue = 0, regFinishP = 0;
+    int res = 0;   // the screen-size class at saving
+    int cstr = 0;  // the last group number handed out
+    std::vector<SAVED_PIECE> pieces;  // grid order
+};
+
+// Reads and checks `path`; false with a reason in Russian when the file cannot
+// be a puzzle of this game (the reason is left alone on success).
+bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason);
+// Writes through a temporary file; false leaves any earlier file as it was.
+bool WriteSaveFile(const std::string& path, const SAVE_FILE& save);
+// Where a new save goes in `dir` (ending in a separator): the first number
+// with no file. Another save is never overwritten.
+std::string FreeSavePath(const std::string& dir);
+
+}  // namespace GAME
