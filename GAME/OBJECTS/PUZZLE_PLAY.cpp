@@ -115,9 +115,15 @@ void PUZZLE::SaveComplitePuzzle() {
     pp->Deactivate();
     // The totals and trophies the win has just added.
     profile->SaveSettings();
+    // A resumed puzzle's save goes only once the win is on record.
+    pPieceSys->DeleteOwnSave();
 }
 
-void PUZZLE::GoodCloseGame() { Game->Off(); }
+void PUZZLE::GoodCloseGame() {
+    // Only a puzzle in play is kept; the board refuses anything else.
+    if (pPieceSys) pPieceSys->SavePuzzleState(profile->GetPlayerDir(), curres);
+    Game->Off();
+}
 
 void PUZZLE::OnPuzzleExit() {
     PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
