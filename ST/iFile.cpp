@@ -29,7 +29,10 @@ char* CopyText(const std::string& s) {
     return out;
 }
 
+// Regular files only: the stream library throws when asked to read a folder.
 bool ReadWholeFile(const char* path, std::string& out) {
+    struct stat st;
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), {});

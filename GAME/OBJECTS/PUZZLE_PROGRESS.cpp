@@ -1,0 +1,75 @@
+#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <system_error>
+
+#include "ST/AtomicFile.h"
+
+namespace GAME {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file's "root", or an empty node when it is missing or unreadable.
+pugi::xml_node LoadRoot(pugi::xml_document& doc, const std::string& path) {
+    if (!doc.load_file(path.c_str())) return {};
+    return doc.child("root");
+}
+
+bool MoveAside(const std::string& path) {
+    std::error_code ec;
+    for (int n = 0;; ++n) {
+        const std::string aside = path + ".damaged" + (n ? std::to_string(n) : "");
+        if (fs::exists(aside, ec)) continue;
+        if (ec) return false;
+        fs::rename(path, aside, ec);
+        if (!ec) std::printf("unreadable %s kept as %s\n", path.c_str(), aside.c_str());
+        return !ec;
+    }
+}
+
+}  // namespace
+
+bool ProgressExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+std::vector<PROGRESS_ITEM> ReadProgress(const std::string& path) {
+    pugi::xml_document doc;
+    std::vector<PROGRESS_ITEM> items;
+    for (pugi::xml_node e : LoadRoot(doc, path).children("element"))
+        items.push_back({e.attribute("face").as_string(), e.attribute("score").as_int(),
+                         e.attribute("count").as_int(), e.attribute("rotata").as_bool(),
+                         e.attribute("time").as_float()});
+    return items;
+}
+
+bool WasCollected(const std::string& path, const char* face) {
+    pugi::xml_document doc;
+    return LoadRoot(doc, path).find_child_by_attribute("element", "face", face);
+}
+
+bool AppendProgress(const std::string& path, const PROGRESS_ITEM& item) {
+    pugi::xml_document doc;
+    pugi::xml_node root = LoadRoot(doc, path);
+    if (!root) {
+        if (ProgressExists(path) && !MoveAside(path)) return false;
+        doc.reset();
+        root = doc.append_child("root");
+    }
+    pugi::xml_node e = root.append_child("element");
+    e.append_attribute("face") = item.face.c_str();
+    e.append_attribute("score") = item.score;
+    e.append_attribute("count") = item.count;
+    e.append_attribute("rotata") = item.rotata;
+    char time[32];
+    std::snprintf(time, sizeof time, "%g", static_cast<double>(item.time));
+    e.append_attribute("time") = time;
+    return ZOT::SaveXmlAtomically(doc, path, "\t", pugi::format_default);
+}
+
+}  // namespace GAME

@@ -1,0 +1,36 @@
+// The player's progress file: one "element" under "root" for every puzzle he
+// has finished, in the order he finished them. It only ever grows, so every
+// change is a whole new file renamed over the old one, and a file that cannot be
+// read is moved aside rather than replaced: the results in it stay the
+// player's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace GAME {
+
+// One finished puzzle as the file keeps it.
+struct PROGRESS_ITEM {
+    std::string face;  // the puzzle's small picture, as in the book
+    int score = 0;
+    int count = 0;  // pieces
+    bool rotata = false;
+    float time = 0;  // play time in seconds
+};
+
+bool ProgressExists(const std::string& path);
+
+// Every result in file order; none for a missing or unreadable file.
+std::vector<PROGRESS_ITEM> ReadProgress(const std::string& path);
+
+// Whether a result with this small picture is in the file.
+bool WasCollected(const std::string& path, const char* face);
+
+// Adds `item` at the end. An unreadable file is first renamed to the first free
+// "<path>.damaged", "<path>.damaged1", ... and a new file started. False, with
+// the previous file whole, when the new one could not be written or the damaged
+// one not moved aside.
+bool AppendProgress(const std::string& path, const PROGRESS_ITEM& item);
+
+}  // namespace GAME
