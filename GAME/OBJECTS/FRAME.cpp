@@ -10,8 +10,9 @@
 
 namespace {
 
-// The widest count the box is made for.
+// The widest count and percentage the boxes are made for.
 constexpr const char* kWidestCount = "9990";
+constexpr const char* kWidestPercent = "100 %";
 
 }  // namespace
 
@@ -20,6 +21,11 @@ FRAME_INFO::FRAME_INFO(int amount, bool rot)
       _bRot(rot),
       height(comix->GetStringHeight(kWidestCount) + 8),
       width(comix->GetStringLenght(kWidestCount) + 25) {}
+
+void FRAME_INFO::SetPercent(int p) {
+    _percent = p;
+    widthPercent = p >= 0 ? comix->GetStringLenght(kWidestPercent) + 10 : 0;
+}
 
 void FRAME_INFO::Render(const ZSPRITE& button) const {
     const float bw = button.data.v[3].x * button.size.x, bh = button.data.v[1].y * button.size.y;
@@ -37,6 +43,16 @@ void FRAME_INFO::Render(const ZSPRITE& button) const {
     comix->SetColor(static_cast<int>(C_FONT_MAIN_COLOR));
     comix->spot = ZOT::ZENUM::DR;
     comix->Render(static_cast<int>(gx - static_cast<float>(height) - 5), static_cast<int>(gy - 5), "%i", _amount);
+    if (_percent < 0) return;
+    // The percentage in a box of its own just left of the count's: over the
+    // picture a dark sky would hide it, and above it a tall picture's box
+    // would meet the count of the one in the row above.
+    const float px = gx - static_cast<float>(width) - 4;
+    sprInfoBack->SetSizePix(widthPercent, height);
+    sprInfoBack->CalculateHotSpot(ZOT::ZENUM::DR);
+    sprInfoBack->Render(corner(px), corner(gy));
+    comix->spot = ZOT::ZENUM::DR;
+    comix->Render(static_cast<int>(px - 5), static_cast<int>(gy - 5), "%i %%", _percent);
 }
 
 FRAME::FRAME(const char* adrSm_, int amount, bool rot)
@@ -45,8 +61,17 @@ FRAME::FRAME(const char* adrSm_, int amount, bool rot)
       minAmount(amount > 0 ? GetMinFromCount(amount) : Game->jrand.GetRandomI(3, 12, 0)),
       rotPZL(rot),
       info(amount > 0 ? amount : GetCountFromMin(minAmount), rot) {
+    Lay();
+}
+
+FRAME::FRAME(const char* adrSm_, bool rot, int min)
+    : ZBUTTON(adrSm_), adrSm(adrSm_), minAmount(min), rotPZL(rot), info(GetCountFromMin(min), rot) {
+    Lay();
+}
+
+void FRAME::Lay() {
     CompressTexture();
-    this->rot = Game->jrand.GetRandomF(-C_BOOKMAXFRAMEROTATION, C_BOOKMAXFRAMEROTATION, 0);
+    rot = Game->jrand.GetRandomF(-C_BOOKMAXFRAMEROTATION, C_BOOKMAXFRAMEROTATION, 0);
 }
 
 std::pair<float, float> FRAME::Sides() const {

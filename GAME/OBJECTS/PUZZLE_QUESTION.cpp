@@ -2,6 +2,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
 #include "gfx/HELPERS/ZFONT.h"
 
 PUZZLE_QUESTION::PUZZLE_QUESTION(const char* logoPicture, const char* question_)
@@ -14,21 +15,9 @@ PUZZLE_QUESTION::PUZZLE_QUESTION(const char* logoPicture, const char* question_)
 }
 
 void PUZZLE_QUESTION::Reset() {
-    const ZST::iPOINT c = *Game->MS;
-    SetPos(c.x, c.y);
-    const float X = pos.x, Y = pos.y;
-    const float W = data.v[3].x, H = data.v[1].y;
-    logo->SetPos(static_cast<int>(X - W / 4), static_cast<int>(Y));
-    // The buttons touch at the centre line, their centres a quarter of their
-    // height above the window's lower edge. A strip holds four frames, so an
-    // eighth of it is half a button.
-    const auto place = [&](ZBUTTONMAP4& b, float side) {
-        const float half = static_cast<float>(b.texture_size.x) / 8;
-        const float y = Y + H / 2 - static_cast<float>(b.texture_size.y) / 4;
-        b.SetPos(static_cast<int>(X + side * half), static_cast<int>(y));
-    };
-    place(*ok, -1);
-    place(*cancel, 1);
+    GAME::CentreOnScreen(*this);
+    logo->SetPos(static_cast<int>(pos.x - data.v[3].x / 4), static_cast<int>(pos.y));
+    GAME::PlaceOkCancelOnLowerEdge(*this, *ok, *cancel);
 }
 
 int PUZZLE_QUESTION::Update(int, float) {

@@ -71,8 +71,8 @@ protected:
 
     HeadlessGame game{1024, 768, false};
     testsupport::GameFolder folder{false};
+    std::optional<testsupport::SharedObjects> shared;
 
 private:
-    std::optional<testsupport::SharedObjects> shared;
     std::unique_ptr<ZOT::ST_A> click;
 };

@@ -1,7 +1,8 @@
-// The help hints, the trophy panel and the quit question from the game's own
-// data on a real display, at the smallest and a large screen size: every text
-// stays on its window's paper and off its pictures. With ZOT_SHOT_DIR set each frame is saved there
-// (faq0_1024x768.png, trophies_1920x1080.png, quit_1024x768.png, ...).
+// The help hints, the trophy panel and the quit and save questions from the
+// game's own data on a real display, at the smallest and a large screen size:
+// every text stays on its window's paper and off its pictures. With
+// ZOT_SHOT_DIR set each frame is saved there (faq0_1024x768.png,
+// trophies_1920x1080.png, quit_1024x768.png, save_1024x768.png, ...).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
 #include "GAME/OBJECTS/TABLE_SPRITE.h"
 #include "GAME/OBJECTS/TROFEI_PANEL.h"
 #include "GAME/PackScope.h"
@@ -131,15 +133,18 @@ TEST(WindowsOnDisplay, TextsStayOnThePaperAndOffThePicturesAtBothScreenSizes) {
         EXPECT_GT(trophies.text, 300);
         EXPECT_EQ(trophies.offPaper, 0);
 
-        std::unique_ptr<PUZZLE_QUIT_QUEST> quit;
+        std::unique_ptr<PUZZLE_QUESTION> questions[2];
         {
             GAME::PackScope gui(C_NAME_PACK_GUI, C_PAS_GUI);
-            quit = std::make_unique<PUZZLE_QUIT_QUEST>();
+            questions[0] = std::make_unique<PUZZLE_QUIT_QUEST>();
+            questions[1] = std::make_unique<PUZZLE_SAVE_QUEST>();
         }
-        const Look question = Draw(*quit, {quit->logo.get()}, [&] { quit->Render(0); });
-        Save(question.shot, "quit");
-        EXPECT_GT(question.text, 300);
-        EXPECT_EQ(question.offPaper, 0);
-        EXPECT_EQ(question.onPictures, 0);
+        for (const auto& q : questions) {
+            const Look question = Draw(*q, {q->logo.get()}, [&] { q->Render(0); });
+            Save(question.shot, &q == &questions[0] ? "quit" : "save");
+            EXPECT_GT(question.text, 300);
+            EXPECT_EQ(question.offPaper, 0);
+            EXPECT_EQ(question.onPictures, 0);
+        }
     }
 }
