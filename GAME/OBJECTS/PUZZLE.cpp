@@ -16,7 +16,11 @@
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/LIDER_BOARD.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
+#include "GAME/OBJECTS/SCORE_BOARD.h"
 #include "GAME/OBJECTS/PUZZLE_SCREEN_VARIANT.h"
 #include "GAME/OBJECTS/TABLE_SPRITE.h"
 #include "GAME/OBJECTS/TROFEI_PANEL.h"
@@ -78,9 +82,9 @@ PUZZLE::PUZZLE() {
         BtnOptions = PanelButton(chMAIN_MENU_DWN_PANELKA_OPTIONS, chTEXT_DWNPANELKA_OPTIONS, nullptr);
         BtnQuit = PanelButton(chMAIN_MENU_DWN_PANELKA_EXIT, chTEXT_DWNPANELKA_EXIT, Quit);
     }
-    // The leader board, the score board and the settings open windows the game
-    // does not have yet; their buttons stay greyed until it does.
-    for (BUTTONACT* later : {BtnTop, BtnScors, BtnOptions}) later->Activate(false);
+    // The settings open a window the game does not have yet; its button stays
+    // greyed until it does.
+    BtnOptions->Activate(false);
     cBook = new PUZZLE_BOOK();
     AtlasP4 = NewTableSprite();
     {
@@ -93,7 +97,7 @@ PUZZLE::PUZZLE() {
     LoadFramesList();
     ActivateButton(1);
     MenuState = MENU;
-    cBook->Saves(false);
+    LoadSaves();
     std::printf("Saves = %d\n", saves ? 1 : 0);
     {
         PackScope pack(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
@@ -118,6 +122,10 @@ PUZZLE::PUZZLE() {
 
 PUZZLE::~PUZZLE() {
     delete quitQ;
+    delete saveQ;
+    delete sPanel;
+    delete lidersB;
+    delete scbrd;
     delete trofeiBoard;
     delete faqScreen;
     delete Settings;
@@ -216,6 +224,7 @@ void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
     if (pp) pp->SetPos(W / 2, static_cast<int>(static_cast<float>(H) * 0.97f));
     for (FRAME_CHOISE_GROUP* g : framesGroupList) g->SetPos(W / 2, H / 2);
     if (!framesGroupList.empty()) tfg = framesGroupList.back();
+    sPanel->SetPos(W, H);
     TileOver(AtlasP4, W, H, ms);
     PlaceCorner(LCorner, ZOT::ZENUM::DL, 0, H);
     PlaceCorner(RCorner, ZOT::ZENUM::DR, W, H);
@@ -251,6 +260,7 @@ void PUZZLE::SetPrefences() {
     Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(s->iScreenVariant));
     std::printf("Reset ok\n");
     profile->SaveSettings();
+    CheckScoreBoard();
     ActivateButton(1);
     std::printf("Prefences ok\n");
 }

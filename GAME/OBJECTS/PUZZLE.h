@@ -17,6 +17,8 @@ class FRAME_CHOISE_GROUP;
 class FAQ_SCREEN;
 class PLAY_PANEL;
 class PUZZLE_QUIT_QUEST;
+class PUZZLE_SAVE_QUEST;
+class PUZZLE_SAVEPANEL;
 namespace ZOT {
 class PARTIC;
 class TROFEI_PANEL;
@@ -28,6 +30,8 @@ class PROFILE;
 class PUZZLE_BOOK;
 class PUZZLE_IMG_HCANGE_SCREEN;
 class PUZZLE_PIECES_SYSTEM;
+class LIDER_BOARD;
+class SCORE_BOARD;
 
 class PUZZLE : public ZST::ST {
 public:
@@ -58,6 +62,9 @@ public:
     // Opens the set-up screen for the selected picture.
     void SetPzlOpt();
     void InitPlayPanel();
+    // (Re)fill the saves tab from the player's folder.
+    void LoadSaves();
+    void ReloadSaves();
     // Applies the player's screen size, cursor and volumes, and lays out again.
     void SetPrefences();
     void SettingsOff();
@@ -66,6 +73,10 @@ public:
     // Asks whether to leave.
     void OnPuzzleExit();
     void OnOffTrofeis();
+    void OnOffScores();
+    void OnOffLiders();
+    // The score board's button is offered once the player has finished a puzzle.
+    bool CheckScoreBoard();
     // A help screen: 1 when a puzzle starts, 2 when the board asks for it.
     void OnOffFAQ(int kind);
     // Records a won puzzle once.
@@ -111,6 +122,10 @@ public:
     ZSPRITE* Settings = nullptr;
     PUZZLE_BOOK* cBook = nullptr;
     ZOT::TROFEI_PANEL* trofeiBoard = nullptr;
+    LIDER_BOARD* lidersB = nullptr;
+    SCORE_BOARD* scbrd = nullptr;
+    PUZZLE_SAVEPANEL* sPanel = nullptr;
+    PUZZLE_SAVE_QUEST* saveQ = nullptr;
     PUZZLE_QUIT_QUEST* quitQ = nullptr;
 
 private:
@@ -119,6 +134,9 @@ private:
     void LayOutPanel(int W, int H);
     // The selected picture of the shown category, or null.
     FRAME* SelectedFrame() const;
+    // Resumes the save selected on the saves tab.
+    void StartSave();
+    std::string ProgressPath();
     // A new board for `curimg` from the small-image pack, replacing any other.
     void NewBoard();
     void DeleteBoard();

@@ -2,6 +2,7 @@
 // active screen does.
 #include <cstdio>
 
+#include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
@@ -11,7 +12,12 @@
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/LIDER_BOARD.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
+#include "GAME/OBJECTS/SCORE_BOARD.h"
+#include "GAME/PackScope.h"
 #include "GAME/OBJECTS/TROFEI_PANEL.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/PARTICLE.h"
@@ -77,10 +83,23 @@ bool PUZZLE::UpdateWindows() {
         if (r != 1) return true;
         profile->SaveSettings();
         if (MenuState == PLAYING) {
-            LeaveBoard("Puzzle quit -1");
+            if (pPieceSys->regScore != 0) {
+                PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+                saveQ = new PUZZLE_SAVE_QUEST();
+            } else {
+                LeaveBoard("Puzzle quit -1");
+            }
             return true;
         }
         Game->Off();  // the program ends after this frame
+    }
+    if (lidersB) {
+        if (lidersB->Update(0, 0) == -1) OnOffLiders();
+        return true;
+    }
+    if (scbrd) {
+        if (scbrd->Update(0, 0) == -1) OnOffScores();
+        return true;
     }
     if (trofeiBoard) {
         if (trofeiBoard->Update(0, 0) == -1) OnOffTrofeis();
@@ -91,7 +110,15 @@ bool PUZZLE::UpdateWindows() {
 
 void PUZZLE::UpdateMenu() {
     BtnStart->Update(0, 0);  // its action starts the puzzle
+    if (BtnScors->Update(0, 0) && BtnScors->active) {
+        Play(eButton);
+        OnOffScores();
+    }
     if (BtnChange->active) BtnChange->Update(0, 0);  // its action opens the set-up screen
+    if (BtnTop->Update(0, 0)) {
+        Play(eButton);
+        OnOffLiders();
+    }
     if (BtnTrophy->Update(0, 0)) {
         Play(eButton);
         OnOffTrofeis();
@@ -100,6 +127,7 @@ void PUZZLE::UpdateMenu() {
     if (INPUTNAME->KeyPressed(kKeyEscape)) OnPuzzleExit();
     if (INPUTNAME->KeyPressed(kKeyEnter)) StartNow();
     cBook->Update();
+    if (saves && numgroup == kSavesTab && sPanel->Update() == -1) ReloadSaves();
     if (FRAME_CHOISE_GROUP* group = ShownGroup(); group && group->Update() == 999) StartNow();
 }
 
@@ -128,6 +156,25 @@ void PUZZLE::UpdateSetup() {
 }
 
 void PUZZLE::UpdatePlaying() {
+    if (saveQ) {
+        const int r = saveQ->Update(0, 0);
+        if (r == 0) return;
+        delete saveQ;
+        saveQ = nullptr;
+        if (r == 1) {
+            // A failed write keeps the player at his puzzle rather than losing it.
+            if (pPieceSys->regCg != 0 && !pPieceSys->SavePuzzleState(profile->GetPlayerDir(), curres)) {
+                std::printf("Puzzle not saved\n");
+                return;
+            }
+            LeaveBoard("Puzzle quit +1");
+            ReloadSaves();
+        } else {
+            profile->SaveSettings();
+            LeaveBoard("Puzzle quit -1");
+        }
+        return;
+    }
     const int p = pp->Update(0, 0);
     if (p != 0) {
         pPieceSys->HelpOff();
@@ -170,7 +217,11 @@ void PUZZLE::BoardReport(int b) {
         case PUZZLE_PIECES_SYSTEM::RELEASE_PREVIEW: pp->DropButton(PLAY_PANEL::FLY); break;
         case PUZZLE_PIECES_SYSTEM::RELEASE_HINT: pp->DropButton(PLAY_PANEL::HELP); break;
         case PUZZLE_PIECES_SYSTEM::SECOND_HELP: OnOffFAQ(2); break;
-        case ZOT::ZENUM::EXIT: LeaveBoard("Puzzle won"); break;
+        case ZOT::ZENUM::EXIT:
+            LeaveBoard("Puzzle won");
+            ReloadSaves();
+            CheckScoreBoard();
+            break;
         default: break;
     }
 }

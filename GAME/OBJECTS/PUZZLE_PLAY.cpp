@@ -12,7 +12,11 @@
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/LIDER_BOARD.h"
+#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
+#include "GAME/OBJECTS/SCORE_BOARD.h"
 #include "GAME/OBJECTS/TROFEI_PANEL.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/BOTTONATION.h"
@@ -46,6 +50,10 @@ void PUZZLE::DeleteBoard() {
 
 void PUZZLE::StartNow() {
     Play(eButtonPlay);
+    if (numgroup == kSavesTab) {
+        StartSave();
+        return;
+    }
     const FRAME* f = SelectedFrame();
     if (!f) return;  // no categories, an empty one, or the saves tab
     std::printf("Starting\n");
@@ -63,6 +71,52 @@ void PUZZLE::StartNow() {
     MenuState = PLAYING;
     InitPlayPanel();
     OnOffFAQ(1);
+}
+
+void PUZZLE::StartSave() {
+    const FRAME* f = sPanel->Selected();
+    if (!f) return;  // nothing selected, or a save that cannot be opened
+    std::printf("Loading save\n");
+    NewBoard();
+    if (!pPieceSys->LoadPuzzleState(f->adrSave.c_str(), profile->GetSettings(), curres)) {
+        DeleteBoard();
+        return;
+    }
+    pPieceSys->Reset(0);
+    pPieceSys->SetColored(static_cast<ZOT::ZENUM::COLORS>(profile->GetSettings()->color));
+    MenuState = PLAYING;
+    InitPlayPanel();
+}
+
+void PUZZLE::LoadSaves() {
+    std::printf("Load Saves\n");
+    sPanel = new PUZZLE_SAVEPANEL();
+    saves = sPanel->Fill(profile->GetPlayerDir()) != 0;
+    cBook->Saves(saves);
+    std::printf("Saves loaded\n");
+}
+
+void PUZZLE::ReloadSaves() {
+    std::printf("Reloading\n");
+    sPanel->Clear();
+    if (sPanel->Fill(profile->GetPlayerDir()) != 0) {
+        saves = true;
+        cBook->Saves(true);
+        sPanel->SetPos(ScrW, ScrH);
+    } else {
+        saves = false;
+        cBook->Saves(false);
+        if (numgroup == kSavesTab) ActivateButton(1);
+    }
+    std::printf("Reloading ok\n");
+}
+
+std::string PUZZLE::ProgressPath() { return std::string(profile->GetPlayerDir()) + C_NAME_PROGRESS_FILE; }
+
+bool PUZZLE::CheckScoreBoard() {
+    const bool any = ProgressExists(ProgressPath());
+    BtnScors->Activate(any);
+    return any;
 }
 
 void PUZZLE::SetPzlOpt() {
@@ -113,10 +167,17 @@ void PUZZLE::SaveComplitePuzzle() {
     pPieceSys->score_saved = true;
     std::printf("Saving score...\n");
     pp->Deactivate();
+    PROGRESS_ITEM item;
+    item.face = pPieceSys->imgSmAdr;
+    item.score = pPieceSys->regScore;
+    item.count = pPieceSys->countPieceX * pPieceSys->countPieceY;
+    item.rotata = pPieceSys->opt.rotata;
+    item.time = pPieceSys->regTa;
+    const bool recorded = AppendProgress(ProgressPath(), item);
     // The totals and trophies the win has just added.
     profile->SaveSettings();
     // A resumed puzzle's save goes only once the win is on record.
-    pPieceSys->DeleteOwnSave();
+    if (recorded) pPieceSys->DeleteOwnSave();
 }
 
 void PUZZLE::GoodCloseGame() {
@@ -139,6 +200,32 @@ void PUZZLE::OnOffTrofeis() {
     }
     PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
     trofeiBoard = new ZOT::TROFEI_PANEL(comix, profile->GetSettings());
+}
+
+void PUZZLE::OnOffScores() {
+    if (scbrd) {
+        delete scbrd;
+        scbrd = nullptr;
+        return;
+    }
+    {
+        PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+        scbrd = new SCORE_BOARD(comix);
+    }
+    scbrd->AddProgress(ReadProgress(ProgressPath()));
+}
+
+void PUZZLE::OnOffLiders() {
+    if (lidersB) {
+        delete lidersB;
+        lidersB = nullptr;
+        return;
+    }
+    {
+        PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+        lidersB = new LIDER_BOARD(comix);
+    }
+    lidersB->AddPlayers(*profile);
 }
 
 void PUZZLE::OnOffFAQ(int kind) {

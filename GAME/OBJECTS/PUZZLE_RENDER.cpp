@@ -10,7 +10,11 @@
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/LIDER_BOARD.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
+#include "GAME/OBJECTS/SCORE_BOARD.h"
 #include "GAME/OBJECTS/TROFEI_PANEL.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/PARTICLE.h"
@@ -30,6 +34,7 @@ int PUZZLE::Render(int) {
 
 void PUZZLE::PostRender() {
     if (MenuState == PLAYING) {
+        if (saveQ) saveQ->Render(0);
         if (quitQ) quitQ->Render(0);
         pp->PostRender();
         pPieceSys->PostRender();
@@ -65,11 +70,14 @@ void PUZZLE::RenderMenu() {
                                          0.4f) + 5);
     cBook->Render();
     if (FRAME_CHOISE_GROUP* group = ShownGroup()) group->Render();
+    if (numgroup == kSavesTab) sPanel->Render();
     cBook->RenderActiveButtons();
     const std::vector<BUTTONACT*> buttons = PanelButtons();
     for (BUTTONACT* b : buttons) b->Render(0);
     for (BUTTONACT* b : buttons) b->RenderTip();
     profile->Render();
+    if (lidersB) lidersB->Render(0);
+    if (scbrd) scbrd->Render(0);
     if (trofeiBoard) trofeiBoard->Render(0);
     if (quitQ) quitQ->Render(0);
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/OBJECTS/LIDER_BOARD.h"
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
@@ -34,15 +35,25 @@ TEST_F(MenuGame, EscapeAsksToQuitAndYesEndsTheProgram) {
     EXPECT_TRUE(Game->Closing());
 }
 
-TEST_F(MenuGame, WindowsOfLaterStepsKeepTheirButtonsGreyed) {
+TEST_F(MenuGame, GreyedButtonsOpenNothing) {
+    // The settings window comes later; a new player has no finished puzzle to list.
     PUZZLE& c = controller();
-    for (BUTTONACT* b : {c.BtnTop, c.BtnScors, c.BtnOptions}) {
+    for (BUTTONACT* b : {c.BtnOptions, c.BtnScors}) {
         EXPECT_FALSE(b->active);
         ClickOn(b);
     }
+    EXPECT_EQ(c.scbrd, nullptr);
     EXPECT_EQ(c.quitQ, nullptr);
-    EXPECT_EQ(c.trofeiBoard, nullptr);
     EXPECT_EQ(c.MenuState, PUZZLE::MENU);
+}
+
+TEST_F(MenuGame, LeaderBoardListsThePlayerAndClosesWithEnter) {
+    PUZZLE& c = controller();
+    ClickOn(c.BtnTop);
+    ASSERT_NE(c.lidersB, nullptr);
+    EXPECT_EQ(c.lidersB->vectLiders.size(), 1u);
+    player->Key(0x0D);
+    EXPECT_EQ(c.lidersB, nullptr);
 }
 
 namespace {

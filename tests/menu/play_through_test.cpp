@@ -1,6 +1,7 @@
 // A player's way through the game: a picture from the book played to the win and
 // back to the book, and a picture tuned on the set-up screen first.
 #include <cstring>
+#include <filesystem>
 
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/FRAME.h"
@@ -9,6 +10,10 @@
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
+#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/SCORE_BOARD.h"
+#include "gfx/HELPERS/BOTTONATION.h"
 #include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "tests/menu/MenuGame.h"
 #include "tests/support/TempDir.h"
@@ -70,6 +75,45 @@ TEST_F(MenuGame, PictureFromTheSecondTabIsPlayedToTheWinAndTheBookComesBack) {
     ASSERT_TRUE(WaitFor([&] { return c.pPieceSys == nullptr; }, 5));
     EXPECT_EQ(c.MenuState, PUZZLE::MENU);
     EXPECT_EQ(c.numgroup, 2);
+    // The finished puzzle is on the score board.
+    ASSERT_TRUE(c.BtnScors->active);
+    ClickOn(c.BtnScors);
+    ASSERT_NE(c.scbrd, nullptr);
+    EXPECT_EQ(c.scbrd->vectLiders.size(), 1u);
+}
+
+TEST_F(MenuGame, APuzzleLeftWithASaveIsResumedFromTheSavesTab) {
+    PUZZLE& c = controller();
+    player->Key(0x0D);
+    ASSERT_TRUE(WaitFor([&] { return c.faqScreen && c.faqScreen->active; }, 5));
+    player->Key(0x0D);
+    player->Wait(2);
+    ZST::iPOINT piece;
+    ASSERT_TRUE(ScriptedPlayer::GrabPoint(*c.pPieceSys, c.pPieceSys->pieceList.front(), &piece));
+    player->Click(piece.x, piece.y);
+    player->Key(0x0D);  // the pocket's help
+    GAME::PUZZLE_PIECES_SYSTEM& board = *c.pPieceSys;
+    while (board.regCg < 3) ASSERT_TRUE(player->PlaceOne(board));
+    const int joins = board.regCg, score = board.regScore, pieces = static_cast<int>(board.pieceList.size());
+
+    // Leaving asks, then offers to save; yes keeps the puzzle on the saves tab.
+    player->Key(0x1B);
+    ASSERT_NE(c.quitQ, nullptr);
+    player->Key(0x0D);
+    ASSERT_NE(c.saveQ, nullptr);
+    player->Key(0x0D);
+    ASSERT_EQ(c.MenuState, PUZZLE::MENU);
+    EXPECT_TRUE(std::filesystem::exists(std::string(c.profile->GetPlayerDir()) + "1.pzl"));
+    ASSERT_TRUE(c.saves);
+    ClickOn(c.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs].get());
+    ASSERT_EQ(c.numgroup, PUZZLE::kSavesTab);
+    EXPECT_FALSE(c.BtnChange->active) << "a save is not cut again";
+    player->Key(0x0D);
+    ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
+    EXPECT_EQ(c.faqScreen, nullptr) << "no help for a resumed puzzle";
+    EXPECT_EQ(c.pPieceSys->regCg, joins);
+    EXPECT_EQ(c.pPieceSys->regScore, score);
+    EXPECT_EQ(static_cast<int>(c.pPieceSys->pieceList.size()), pieces);
 }
 
 TEST_F(MenuGame, SetUpScreenCutsThePreviewAsChosenAndOkPlaysIt) {
