@@ -192,40 +192,33 @@ void PUZZLE::OnPuzzleExit() {
     quitQ = new PUZZLE_QUIT_QUEST();
 }
 
-void PUZZLE::OnOffTrofeis() {
-    if (trofeiBoard) {
-        delete trofeiBoard;
-        trofeiBoard = nullptr;
-        return;
+namespace {
+
+// Closes an open board window, or opens it from the GUI pack; true when opened.
+template <class Window, class Make>
+bool Toggle(Window*& window, Make make) {
+    if (window) {
+        delete window;
+        window = nullptr;
+        return false;
     }
     PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
-    trofeiBoard = new ZOT::TROFEI_PANEL(comix, profile->GetSettings());
+    window = make();
+    return true;
+}
+
+}  // namespace
+
+void PUZZLE::OnOffTrofeis() {
+    Toggle(trofeiBoard, [this] { return new ZOT::TROFEI_PANEL(comix, profile->GetSettings()); });
 }
 
 void PUZZLE::OnOffScores() {
-    if (scbrd) {
-        delete scbrd;
-        scbrd = nullptr;
-        return;
-    }
-    {
-        PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
-        scbrd = new SCORE_BOARD(comix);
-    }
-    scbrd->AddProgress(ReadProgress(ProgressPath()));
+    if (Toggle(scbrd, [] { return new SCORE_BOARD(comix); })) scbrd->AddProgress(ReadProgress(ProgressPath()));
 }
 
 void PUZZLE::OnOffLiders() {
-    if (lidersB) {
-        delete lidersB;
-        lidersB = nullptr;
-        return;
-    }
-    {
-        PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
-        lidersB = new LIDER_BOARD(comix);
-    }
-    lidersB->AddPlayers(*profile);
+    if (Toggle(lidersB, [] { return new LIDER_BOARD(comix); })) lidersB->AddPlayers(*profile);
 }
 
 void PUZZLE::OnOffFAQ(int kind) {
