@@ -10,7 +10,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/SAVE_SUMMARY.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
 #include "GAME/PackScope.h"
 #include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"
@@ -62,19 +62,27 @@ int PUZZLE_SAVEPANEL::Fill(const char* folder) {
     int added = 0;
     for (const std::string& name : SaveFiles(folder)) {
         const std::string path = std::string(folder) + name;
-        const GAME::SaveSummary save = GAME::ReadSaveSummary(path.c_str());
+        // A refused save keeps an empty record: its thumbnail only carries the reason.
+        GAME::SAVE_FILE save;
+        std::string fault;
+        bool usable = GAME::ReadSaveFile(path, save, &fault);
+        // The tab also needs the thumbnail, which a board does not.
+        if (usable && !GAME::PictureInPack(C_NAME_PACK_IMAGE_PREV, save.imgSmAdr)) {
+            usable = false;
+            fault = GAME::kPictureMissing;
+        }
         std::unique_ptr<FRAME> frame;
         {
             GAME::PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
-            frame = std::make_unique<FRAME>(save.smallPicture.c_str(), save.rot, save.min);
+            frame = std::make_unique<FRAME>(save.imgSmAdr.c_str(), save.rotata, save.minCount);
         }
-        frame->adrFm = save.picture;
+        frame->adrFm = save.imgAdr;
         frame->adrSave = path;
-        frame->fault = save.fault;
-        if (save.fault.empty()) {
-            frame->info.SetPercent(GAME::SavePercent(save.joins, frame->info._amount));
+        if (usable) {
+            frame->info.SetPercent(GAME::SavePercent(save.regCg, frame->info._amount));
         } else {
-            std::printf("Save not usable %s: %s\n", path.c_str(), save.fault.c_str());
+            frame->fault = fault;
+            std::printf("Save not usable %s: %s\n", path.c_str(), fault.c_str());
             frame->SetColor(kGreyed);
         }
         vFrameList.push_back(std::move(frame));

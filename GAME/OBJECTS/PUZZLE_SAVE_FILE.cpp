@@ -1,7 +1,9 @@
 #include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <pugixml.hpp>
 
 #include "GAME/GLOBAL_VARIBLES.h"
@@ -29,11 +31,6 @@ bool ImagePack(const std::string& pack) {
     return false;
 }
 
-bool PictureInPack(const std::string& pack, const std::string& name) {
-    const bool found = ZOT::ifile.ZipLoad(pack.c_str(), name.c_str(), C_PAS_IMAGE) == ZOT::iFile::ZipResult::Ok;
-    ZOT::ifile.ZipClearData();
-    return found;
-}
 
 void ReadHeader(const pugi::xml_node& root, SAVE_FILE& s) {
     s.imgAdr = root.attribute("ImgAdr").as_string();
@@ -75,31 +72,49 @@ void Put(pugi::xml_node& node, const char* name, const std::string& value) {
 
 }  // namespace
 
+const char* const kPictureMissing = "Картинка\nне найдена";
+
+bool PictureInPack(const std::string& pack, const std::string& name) {
+    const bool found = ZOT::ifile.ZipLoad(pack.c_str(), name.c_str(), C_PAS_IMAGE) == ZOT::iFile::ZipResult::Ok;
+    ZOT::ifile.ZipClearData();
+    return found;
+}
+
 bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) {
     pugi::xml_document doc;
-    if (!doc.load_file(path.c_str())) return Refuse(reason, "файл повреждён");
+    // The parser would take a folder's size as the file's and ask for memory
+    // beyond any limit.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || !doc.load_file(path.c_str()))
+        return Refuse(reason, "Файл\nповреждён");
     const pugi::xml_node root = doc.child("Save");
-    if (!root) return Refuse(reason, "это не сохранённый пазл");
+    if (!root) return Refuse(reason, "Это не\nсохранение");
     SAVE_FILE s;
     ReadHeader(root, s);
-    if (!PlainName(s.imgAdr) || !PlainName(s.imgSmAdr)) return Refuse(reason, "неверное имя картинки");
-    if (!ImagePack(s.packAdr)) return Refuse(reason, "картинка не из игры");
-    if (s.minCount < 1 || s.distort < 0 || s.distort > 100) return Refuse(reason, "неверные настройки пазла");
+    if (!PlainName(s.imgAdr) || !PlainName(s.imgSmAdr) || !ImagePack(s.packAdr))
+        return Refuse(reason, "Неверная\nкартинка");
+    if (s.minCount < 1 || s.distort < 0 || s.distort > 100) return Refuse(reason, "Неверные\nнастройки");
     // A file is written only while the picture is still apart: at least two
     // separate units, and at least one of them holding border pieces.
-    if (s.regF < 2 || s.regBr < 1 || s.cstr < 0) return Refuse(reason, "неверный счёт сборки");
+    if (s.regF < 2 || s.regBr < 1 || s.cstr < 0) return Refuse(reason, "Неверный\nсчёт сборки");
     for (const pugi::xml_node& p : root.children("Piece")) {
         SAVED_PIECE piece{p.attribute("posx").as_float(), p.attribute("posy").as_float(), p.attribute("trt").as_int(),
                           p.attribute("nstr").as_int(), p.attribute("BK").as_int() != 0 ? 1 : 0};
-        if (!std::isfinite(piece.x) || !std::isfinite(piece.y)) return Refuse(reason, "кусочек вне стола");
-        if (piece.turn < 0 || piece.turn > 3) return Refuse(reason, "неверный поворот кусочка");
+        if (!std::isfinite(piece.x) || !std::isfinite(piece.y)) return Refuse(reason, "Кусочек\nвне стола");
+        if (piece.turn < 0 || piece.turn > 3) return Refuse(reason, "Неверный\nповорот");
         // A later join hands out cstr + 1: a larger number would merge unrelated pieces.
-        if (piece.group < 0 || piece.group > s.cstr) return Refuse(reason, "неверная группа кусочка");
+        if (piece.group < 0 || piece.group > s.cstr) return Refuse(reason, "Неверная\nгруппа");
         s.pieces.push_back(piece);
     }
-    if (!PictureInPack(s.packAdr, s.imgAdr)) return Refuse(reason, "картинка не найдена");
+    if (!PictureInPack(s.packAdr, s.imgAdr)) return Refuse(reason, kPictureMissing);
     out = std::move(s);
     return true;
+}
+
+int SavePercent(int joins, int pieces) {
+    if (pieces < 2) return -1;
+    const double p = static_cast<double>(joins) / (pieces - 1) * 100 + 0.5;
+    return static_cast<int>(std::clamp(p, 0.0, 100.0));
 }
 
 bool WriteSaveFile(const std::string& path, const SAVE_FILE& s) {

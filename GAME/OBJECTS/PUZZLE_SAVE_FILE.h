@@ -35,9 +35,17 @@ struct SAVE_FILE {
     std::vector<SAVED_PIECE> pieces;  // grid order
 };
 
-// Reads and checks `path`; false with a reason in Russian when the file cannot
-// be a puzzle of this game (the reason is left alone on success).
+// Reads and checks `path`; false with a reason in Russian, in a few short lines
+// the saves tab shows, when the file cannot be a puzzle of this game (the reason
+// is left alone on success).
 bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason);
+// Whether one of the image packs holds `name`, and what the player is told when not.
+bool PictureInPack(const std::string& pack, const std::string& name);
+extern const char* const kPictureMissing;
+// How far a puzzle of `pieces` is put together after `joins`, in whole percent
+// from 0 to 100: a puzzle of n pieces is whole after n - 1 joins. -1 (nothing
+// to show) below two pieces.
+int SavePercent(int joins, int pieces);
 // Writes through a temporary file; false leaves any earlier file as it was.
 bool WriteSaveFile(const std::string& path, const SAVE_FILE& save);
 // Where a new save goes in `dir` (ending in a separator): the first number

@@ -13,7 +13,7 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
-#include "GAME/OBJECTS/SAVE_SUMMARY.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/windows/WindowsTest.h"
 
@@ -33,7 +33,7 @@ struct Save {
     std::string Xml() const {
         return "<?xml version=\"1.0\"?>\n<" + root + " ImgAdr=\"" + picture + "\" ImgSmAdr=\"" + small +
                "\" ImgPkAdr=\"" + pack + "\" Min=\"" + std::to_string(min) + "\" rt=\"true\" regCg=\"" +
-               std::to_string(joins) +
+               std::to_string(joins) + "\" regF=\"2\" regBr=\"1\" cstr=\"0" +
                "\">\n\t<Piece posx=\"1\" posy=\"2\" trt=\"0\" nstr=\"0\" BK=\"0\" "
                "/>\n</" +
                root + ">\n";
