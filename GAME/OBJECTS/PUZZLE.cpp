@@ -17,6 +17,7 @@
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
 #include "GAME/OBJECTS/LIDER_BOARD.h"
+#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
 #include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
 #include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
@@ -123,6 +124,7 @@ PUZZLE::PUZZLE() {
 PUZZLE::~PUZZLE() {
     delete quitQ;
     delete saveQ;
+    delete saveFailQ;
     delete sPanel;
     delete lidersB;
     delete scbrd;

@@ -16,6 +16,7 @@ class FRAME;
 class FRAME_CHOISE_GROUP;
 class FAQ_SCREEN;
 class PLAY_PANEL;
+class PUZZLE_QUESTION;
 class PUZZLE_QUIT_QUEST;
 class PUZZLE_SAVE_QUEST;
 class PUZZLE_SAVEPANEL;
@@ -81,7 +82,10 @@ public:
     void OnOffFAQ(int kind);
     // Records a won puzzle once.
     void SaveComplitePuzzle();
-    // Ends the program at once.
+    // 1 when the progress file holds a result for this small picture, else -1.
+    int IsThisPuzzleWasCollected(const char* face);
+    // Keeps the puzzle in play and ends the program; when the puzzle cannot be
+    // written the player is asked first, and a second request ends it anyway.
     void GoodCloseGame();
     void RenderMenuBorder();
 
@@ -127,6 +131,8 @@ public:
     PUZZLE_SAVEPANEL* sPanel = nullptr;
     PUZZLE_SAVE_QUEST* saveQ = nullptr;
     PUZZLE_QUIT_QUEST* quitQ = nullptr;
+    // The puzzle could not be written: leave without it?
+    PUZZLE_QUESTION* saveFailQ = nullptr;
 
 private:
     // The seven buttons of the bottom panel, in drawing order.
@@ -142,6 +148,10 @@ private:
     void DeleteBoard();
     // Leaves the board for the menu, forgetting the click that asked for it.
     void LeaveBoard(const char* log);
+    // Writes the puzzle in play, if there is one to keep; when the write fails,
+    // asks whether to go on without it and returns false. `closing` says what a
+    // yes then does: end the program, or leave for the menu.
+    bool KeepPuzzle(bool closing);
 
     // One frame of each screen.
     void UpdateMenu();
@@ -156,6 +166,7 @@ private:
     void RenderMenu();
 
     bool settingsClosedOnce = false;
+    bool closeAfterSaveFail = false;
 };
 
 }  // namespace GAME

@@ -32,7 +32,7 @@ constexpr int kControl = 0x11, kQ = 0x51;
 }  // namespace
 
 int PUZZLE::Update(int, float) {
-    if (INPUTNAME->Key(kControl) && INPUTNAME->Key(kQ)) GoodCloseGame();
+    if (INPUTNAME->Key(kControl) && INPUTNAME->KeyPressed(kQ)) GoodCloseGame();
     const int mx = INPUTNAME->GetMouseX(), my = INPUTNAME->GetMouseY();
     const bool magnifier = pPieceSys && pPieceSys->showMagnifer;
     if (INPUTNAME->Lkm() == 1) pcBlowCursor->ShootAt(30, mx, my);
@@ -65,6 +65,20 @@ bool PUZZLE::UpdateWindows() {
         return true;
     }
     if (profile->Update() == -6) return true;  // the player manager is open
+    if (saveFailQ) {
+        const int r = saveFailQ->Update(0, 0);
+        if (r == 0) return true;
+        delete saveFailQ;
+        saveFailQ = nullptr;
+        if (r != 1) return true;  // back to the puzzle
+        if (closeAfterSaveFail) {
+            Game->Off();
+        } else {
+            profile->SaveSettings();
+            LeaveBoard("Puzzle quit without its save");
+        }
+        return true;
+    }
     if (faqScreen) {
         if (faqScreen->Update(0, 0) != 0) {
             if (pPieceSys) pPieceSys->firstFAQ = true;
@@ -162,11 +176,7 @@ void PUZZLE::UpdatePlaying() {
         delete saveQ;
         saveQ = nullptr;
         if (r == 1) {
-            // A failed write keeps the player at his puzzle rather than losing it.
-            if (pPieceSys->regCg != 0 && !pPieceSys->SavePuzzleState(profile->GetPlayerDir(), curres)) {
-                std::printf("Puzzle not saved\n");
-                return;
-            }
+            if (pPieceSys->regCg != 0 && !KeepPuzzle(false)) return;
             LeaveBoard("Puzzle quit +1");
             ReloadSaves();
         } else {
@@ -175,7 +185,8 @@ void PUZZLE::UpdatePlaying() {
         }
         return;
     }
-    const int p = pp->Update(0, 0);
+    // The question about another screen size is answered before anything else.
+    const int p = pPieceSys->messRess ? 0 : pp->Update(0, 0);
     if (p != 0) {
         pPieceSys->HelpOff();
         PanelCommand(p);
@@ -218,7 +229,7 @@ void PUZZLE::BoardReport(int b) {
         case PUZZLE_PIECES_SYSTEM::RELEASE_HINT: pp->DropButton(PLAY_PANEL::HELP); break;
         case PUZZLE_PIECES_SYSTEM::SECOND_HELP: OnOffFAQ(2); break;
         case ZOT::ZENUM::EXIT:
-            LeaveBoard("Puzzle won");
+            LeaveBoard(pPieceSys->score_saved ? "Puzzle won" : "Puzzle left");
             ReloadSaves();
             CheckScoreBoard();
             break;

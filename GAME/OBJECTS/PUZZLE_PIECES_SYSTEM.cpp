@@ -5,6 +5,7 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
+#include "GAME/OBJECTS/PUZZLE_MESS_RES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "GAME/OBJECTS/PUZZLE_SCORE.h"
@@ -134,6 +135,7 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM() {
     DeleteGlobal(partGlue);
     DeleteGlobal(ePartBullet);
     delete winPanel;
+    delete messRess;
     delete Colored;
     delete scorePanel;
     for (ZST::STE* e : PuzzEff) delete e;
@@ -221,6 +223,7 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height) {
         Colored->SetPos(Game->GetScreenWidth() / 2, Game->GetScreenHeight() / 2);
         Colored->CalculateHotSpot(ZOT::ZENUM::MID);
         Colored->SetTexelCoord(0, 0, 1, 1);
+        if (messRess) messRess->Reset();
     }
     std::printf("Reset ok\n");
 }
@@ -242,6 +245,14 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
             break;
         default:
             return 0;
+    }
+    if (messRess) {
+        const int answer = messRess->Update();
+        if (answer == 0) return 0;
+        delete messRess;
+        messRess = nullptr;
+        if (answer == -1) return ZOT::ZENUM::EXIT;
+        return 0;
     }
     const float dt = Game->GetDt();
     regTa += dt;
@@ -323,6 +334,7 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
 void PUZZLE_PIECES_SYSTEM::PostRender() {
     if (state == 4 && showMagnifer) RenderMagnifier();
     if (noGlowPiece == -2 && winPanel) winPanel->Render(0);
+    if (messRess) messRess->Render();
 }
 
 void PUZZLE_PIECES_SYSTEM::RenderSelection() {

@@ -16,6 +16,7 @@
 
 class ZSPRITE;
 class PUZZLE_POCKET;
+class PUZZLE_MESSAGE_RESOLUTION;
 namespace ZOT {
 class ST_INPUT;
 }
@@ -174,6 +175,8 @@ public:
     void LevelWin();
 
     // --- the saved file ---
+    // Whether there is anything to save: a puzzle in play that is not whole.
+    bool CanSave() const;
     // Writes the puzzle in play into `dir` (the player's folder, ending in a
     // separator); res is the current screen-size class. False when nothing was
     // written: no puzzle in play, a finished one, or a failed write.
@@ -212,6 +215,9 @@ public:
     PUZZLE_POCKET* pocket = nullptr;
     PUZZLE_PLAYER_PROFILE* pProFile = nullptr;
     ZDIALOGWIN* winPanel = nullptr;
+    // Asks whether to go on with a puzzle loaded from a save made at another
+    // screen size; the board waits for the answer.
+    PUZZLE_MESSAGE_RESOLUTION* messRess = nullptr;
     std::deque<PUZZLE_PIECES*> pieceList;     // z-order, 0 on top
     std::vector<PUZZLE_PIECES*> regularList;  // grid order, row * countPieceX + column
     std::vector<PUZZLE_PIECES*> borderList;
@@ -258,9 +264,8 @@ public:
     bool showLitleFrame = false;
     bool score_saved = false;
     bool firstFAQ = false;
-    // The loaded file was saved at another screen-size class: the controller
-    // asks the player whether to go on.
-    bool savedAtOtherResolution = false;
+    // This picture had never been finished before the win just recorded.
+    bool regBitch = false;
 
     // Registers: the statistics of this puzzle.
     float regT = 0;   // seconds since the last connection

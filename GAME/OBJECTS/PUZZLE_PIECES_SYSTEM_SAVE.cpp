@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PUZZLE_MESS_RES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
@@ -15,11 +16,13 @@
 
 namespace GAME {
 
+// Before the cut there are no pieces to keep, and a finished picture is
+// recorded as a win, not resumed.
+bool PUZZLE_PIECES_SYSTEM::CanSave() const { return state == 4 && regF != 1; }
+
 bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
     std::printf("Player dir %s\n", dir);
-    // Before the cut there are no pieces to keep, and a finished picture is
-    // recorded as a win, not resumed.
-    if (state != 4 || regF == 1) return false;
+    if (!CanSave()) return false;
     // A resumed puzzle replaces its own file; if that was removed meanwhile the
     // puzzle is saved anew rather than lost.
     const std::string path =
@@ -110,7 +113,11 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
         noBorder = -2;
     }
     std::printf("tmp = %d\nres = %d\n", s.res, res);
-    savedAtOtherResolution = s.res != res;
+    if (s.res != res) {
+        PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+        delete messRess;
+        messRess = new PUZZLE_MESSAGE_RESOLUTION();
+    }
     state = 4;
     Score->SetScore(regScore);
     return true;

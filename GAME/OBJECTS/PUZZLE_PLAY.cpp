@@ -14,6 +14,7 @@
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
 #include "GAME/OBJECTS/LIDER_BOARD.h"
 #include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
+#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
 #include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
 #include "GAME/OBJECTS/SCORE_BOARD.h"
@@ -167,6 +168,10 @@ void PUZZLE::SaveComplitePuzzle() {
     pPieceSys->score_saved = true;
     std::printf("Saving score...\n");
     pp->Deactivate();
+    if (IsThisPuzzleWasCollected(pPieceSys->imgSmAdr.c_str()) == -1) {
+        std::printf("100%%    !!!\n");
+        pPieceSys->regBitch = true;
+    }
     PROGRESS_ITEM item;
     item.face = pPieceSys->imgSmAdr;
     item.score = pPieceSys->regScore;
@@ -180,10 +185,27 @@ void PUZZLE::SaveComplitePuzzle() {
     if (recorded) pPieceSys->DeleteOwnSave();
 }
 
+int PUZZLE::IsThisPuzzleWasCollected(const char* face) {
+    if (WasCollected(ProgressPath(), face)) return 1;
+    std::printf("%s not detected\n", face);
+    return -1;
+}
+
+bool PUZZLE::KeepPuzzle(bool closing) {
+    if (!pPieceSys || !pPieceSys->CanSave() || pPieceSys->SavePuzzleState(profile->GetPlayerDir(), curres))
+        return true;
+    std::printf("Puzzle not saved\n");
+    PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+    delete saveFailQ;
+    saveFailQ = new PUZZLE_QUESTION(chSAVELOGO, chTEXT_SAVE_FAILED);
+    closeAfterSaveFail = closing;
+    return false;
+}
+
 void PUZZLE::GoodCloseGame() {
-    // Only a puzzle in play is kept; the board refuses anything else.
-    if (pPieceSys) pPieceSys->SavePuzzleState(profile->GetPlayerDir(), curres);
-    Game->Off();
+    // Asked again while the failed save's question is open: the player (or the
+    // system) insists, and the earlier save on disk is still whole.
+    if (saveFailQ || KeepPuzzle(true)) Game->Off();
 }
 
 void PUZZLE::OnPuzzleExit() {

@@ -11,6 +11,7 @@
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
 #include "GAME/OBJECTS/LIDER_BOARD.h"
+#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
 #include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
 #include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
@@ -38,6 +39,7 @@ void PUZZLE::PostRender() {
         if (quitQ) quitQ->Render(0);
         pp->PostRender();
         pPieceSys->PostRender();
+        if (saveFailQ) saveFailQ->Render(0);
         if (faqScreen) faqScreen->Render(0);
     } else if (MenuState == SETUP && Dificult) {
         AtlasP4->Render(0);

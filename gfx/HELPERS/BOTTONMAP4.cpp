@@ -12,9 +12,11 @@ ZBUTTONMAP4::ZBUTTONMAP4(const char* name) : ZSPRITE(name, 0), inp(GetGame()->Ge
 
 int ZBUTTONMAP4::Update(int, float) {
     state = 0;
-    // The hit box ignores the scale: buttons are laid out at their natural size.
-    if (inp->IsMouseInFrame(static_cast<int>(pos.x - static_cast<float>(wh.x / 2)),
-                            static_cast<int>(pos.y - static_cast<float>(wh.y / 2)), wh.x, wh.y)) {
+    // The hit box is the frame as drawn: a button shown smaller than its
+    // picture must not take presses meant for what lies beside it.
+    const int w = static_cast<int>(static_cast<float>(wh.x) * size.x * 4.0f);
+    const int h = static_cast<int>(static_cast<float>(wh.y) * size.y);
+    if (inp->IsMouseInFrame(static_cast<int>(pos.x) - w / 2, static_cast<int>(pos.y) - h / 2, w, h)) {
         if (pushed && inp->Lkm() == -1) return 1;
         state = 1;
         if (inp->Lkm() == 1) {

@@ -7,9 +7,11 @@
 #include <tuple>
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PUZZLE_MESS_RES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
 #include "GAME/PackScope.h"
+#include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/board/BoardTest.h"
 #include "tests/support/FileSizeLimit.h"
@@ -136,7 +138,7 @@ TEST_F(SaveTest, AResumedPuzzleHasEveryPieceRegisterAndEdgeItWasSavedWith) {
     const PUZZLE_PIECES_SYSTEM& b = *resumed;
     EXPECT_EQ(b.state, 4);
     EXPECT_EQ(b.saveAdr, path);
-    EXPECT_FALSE(b.savedAtOtherResolution);
+    EXPECT_EQ(b.messRess, nullptr);
     EXPECT_TRUE(b.opt.rotata);
     EXPECT_EQ(b.pointsPieces, edges);  // cut with the very same distortion
     ASSERT_EQ(b.regularList.size(), kept.size());
@@ -234,6 +236,41 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheCutOrForAFinishedPicture) {
     ASSERT_TRUE(player.Solve(*board, 60));
     EXPECT_FALSE(board->SavePuzzleState(dir.c_str(), kRes));
     EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(SaveTest, APuzzleSavedAtAnotherScreenSizeGoesOnOnlyWhenThePlayerSaysSo) {
+    Pack(C_NAME_PACK_GUI, C_PAS_GUI,
+         {{chWINDOWMINI, {480, 300}}, {chBUTTON_OK, {4 * 96, 48}}, {chBUTTON_CANCEL, {4 * 96, 48}}});
+    ValidFile();
+    const std::string path = dir + "1.pzl";
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "go on" : "leave");
+        auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+        ASSERT_TRUE(board->LoadPuzzleState(path.c_str(), &record, kRes + 1));
+        board->Reset(0);
+        ASSERT_NE(board->messRess, nullptr);
+        Results().clear();
+        Drive(board.get());
+        // The puzzle waits behind the question: no time passes, no piece is taken.
+        const float played = board->regTa;
+        ZST::iPOINT at;
+        ASSERT_TRUE(ScriptedPlayer::GrabPoint(*board, board->pieceList.front(), &at));
+        player.Click(at.x, at.y);
+        EXPECT_EQ(board->regTa, played);
+        EXPECT_EQ(board->numcatched, 0);
+        const BUTTONACT& answer = goOn ? *board->messRess->btnOk : *board->messRess->btnCancel;
+        player.Click(static_cast<int>(answer.pos.x), static_cast<int>(answer.pos.y));
+        EXPECT_EQ(board->messRess, nullptr);
+        EXPECT_EQ(Results(), goOn ? std::vector<int>{} : std::vector<int>{ZOT::ZENUM::EXIT});
+        if (goOn) {
+            player.Wait(0.5f);
+            EXPECT_GT(board->regTa, played);
+        }
+    }
+    // Saved at this very size, nothing is asked.
+    auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+    ASSERT_TRUE(board->LoadPuzzleState(path.c_str(), &record, kRes));
+    EXPECT_EQ(board->messRess, nullptr);
 }
 
 // The first occurrence of the attribute set to `value`.

@@ -2,14 +2,20 @@
 // back to the book, and a picture tuned on the set-up screen first.
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <tuple>
+#include <vector>
 
+#include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/FRAME.h"
 #include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
 #include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
 #include "GAME/OBJECTS/SCORE_BOARD.h"
@@ -40,6 +46,10 @@ TEST_F(MenuGame, PictureFromTheSecondTabIsPlayedToTheWinAndTheBookComesBack) {
     ASSERT_NE(group, nullptr);
     ASSERT_GE(group->vFrameList.size(), 3u);
     const FRAME& picture = *group->vFrameList[2];
+    // The player has finished this picture once before.
+    GAME::PROGRESS_ITEM before;
+    before.face = picture.adrSm;
+    ASSERT_TRUE(GAME::AppendProgress(std::string(c.profile->GetPlayerDir()) + C_NAME_PROGRESS_FILE, before));
     player->DoubleClick(static_cast<int>(picture.pos.x), static_cast<int>(picture.pos.y));
     ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
     ASSERT_NE(c.pPieceSys, nullptr);
@@ -68,6 +78,7 @@ TEST_F(MenuGame, PictureFromTheSecondTabIsPlayedToTheWinAndTheBookComesBack) {
     ASSERT_TRUE(player->Solve(board, 900));
     ASSERT_TRUE(WaitFor([&] { return board.winPanel != nullptr; }, 60));
     EXPECT_TRUE(board.score_saved);
+    EXPECT_FALSE(board.regBitch) << "not a new picture";
     // The win is on disk before the player even closes the dialog.
     EXPECT_EQ(CompletedOnDisk(*c.profile), 1);
     player->Wait(1);
@@ -75,45 +86,118 @@ TEST_F(MenuGame, PictureFromTheSecondTabIsPlayedToTheWinAndTheBookComesBack) {
     ASSERT_TRUE(WaitFor([&] { return c.pPieceSys == nullptr; }, 5));
     EXPECT_EQ(c.MenuState, PUZZLE::MENU);
     EXPECT_EQ(c.numgroup, 2);
-    // The finished puzzle is on the score board.
+    // The finished puzzle is on the score board after the earlier one.
     ASSERT_TRUE(c.BtnScors->active);
     ClickOn(c.BtnScors);
     ASSERT_NE(c.scbrd, nullptr);
-    EXPECT_EQ(c.scbrd->vectLiders.size(), 1u);
+    EXPECT_EQ(c.scbrd->vectLiders.size(), 2u);
 }
 
-TEST_F(MenuGame, APuzzleLeftWithASaveIsResumedFromTheSavesTab) {
+TEST_F(MenuGame, AHalfDoneBigPuzzleIsSavedResumedByANewGameFromItsFilesAndFinished) {
     PUZZLE& c = controller();
-    player->Key(0x0D);
+    // The biggest cut, with turns, through the set-up screen.
+    ClickOn(c.BtnChange);
+    ASSERT_EQ(c.MenuState, PUZZLE::SETUP);
+    GAME::PUZZLE_IMG_HCANGE_SCREEN& setup = *c.Dificult;
+    const ZOT::ZSLIDER_E& count = *setup.count;
+    player->Drag(ZST::iPOINT(static_cast<int>(count.slider.x), static_cast<int>(count.slider.y)),
+                 ZST::iPOINT(static_cast<int>(count.posX + count.totalSize + 100), static_cast<int>(count.slider.y)));
+    ClickOn(setup.rotaccept.get());
+    ClickOn(setup.Ok.get());
+    ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
     ASSERT_TRUE(WaitFor([&] { return c.faqScreen && c.faqScreen->active; }, 5));
     player->Key(0x0D);
-    player->Wait(2);
+    player->Wait(2.5f);  // the pieces fly in
+    GAME::PUZZLE_PIECES_SYSTEM* board = c.pPieceSys;
+    const int pieces = static_cast<int>(board->pieceList.size());
+    ASSERT_GE(pieces, 300);
     ZST::iPOINT piece;
-    ASSERT_TRUE(ScriptedPlayer::GrabPoint(*c.pPieceSys, c.pPieceSys->pieceList.front(), &piece));
+    ASSERT_TRUE(ScriptedPlayer::GrabPoint(*board, board->pieceList.front(), &piece));
     player->Click(piece.x, piece.y);
     player->Key(0x0D);  // the pocket's help
-    GAME::PUZZLE_PIECES_SYSTEM& board = *c.pPieceSys;
-    while (board.regCg < 3) ASSERT_TRUE(player->PlaceOne(board));
-    const int joins = board.regCg, score = board.regScore, pieces = static_cast<int>(board.pieceList.size());
 
-    // Leaving asks, then offers to save; yes keeps the puzzle on the saves tab.
+    // Half of it: the border first, some pieces in the pocket, islands of the inside.
+    ASSERT_EQ(player->FillPocket(*board, 4), 4);
+    while (board->regF > pieces / 2) ASSERT_TRUE(player->PlaceOne(*board));
+    // An island of two, joined away from where it belongs.
+    const auto loose = [&](const GAME::PUZZLE_PIECES* p) {
+        ZST::iPOINT at;
+        return !p->borda && p->nstr == 0 && p->vk == 0 &&
+               ZST::iPOINT(p->GetPosX(), p->GetPosY()) != board->HomePosition(p) &&
+               ScriptedPlayer::GrabPoint(*board, p, &at);
+    };
+    const std::size_t cols = static_cast<std::size_t>(board->countPieceX);
+    std::size_t left = 0;
+    while (left + 1 < board->regularList.size() &&
+           !(loose(board->regularList[left]) && loose(board->regularList[left + 1]) && (left + 1) % cols != 0))
+        ++left;
+    ASSERT_LT(left + 1, board->regularList.size());
+    ASSERT_TRUE(player->JoinBeside(*board, board->regularList[left], board->regularList[left + 1]));
+    ASSERT_LT(board->regBr, 2) << "the border is finished";
+    std::set<int> groups;
+    for (const GAME::PUZZLE_PIECES* p : board->regularList)
+        if (p->nstr != 0) groups.insert(p->nstr);
+    ASSERT_GE(groups.size(), 2u);
+    struct Kept {
+        ZST::fPOINT pos;
+        int turn, group, pocket;
+    };
+    std::vector<Kept> kept;
+    for (const GAME::PUZZLE_PIECES* p : board->regularList) kept.push_back({p->spr->pos, p->rottata, p->nstr, p->vk});
+    const auto registers = [](const GAME::PUZZLE_PIECES_SYSTEM& b) {
+        return std::make_tuple(b.regBr, b.regF, b.regH, b.regCg, b.regScore, b.regPafos, b.countstr, b.regGovno,
+                               b.regGovno2, b.regFastGlue, b.regFinishP, b.opt.rotata);
+    };
+    const auto saved = registers(*board);
+
+    // Leaving asks, then offers to save; yes keeps the puzzle.
     player->Key(0x1B);
     ASSERT_NE(c.quitQ, nullptr);
     player->Key(0x0D);
     ASSERT_NE(c.saveQ, nullptr);
     player->Key(0x0D);
     ASSERT_EQ(c.MenuState, PUZZLE::MENU);
-    EXPECT_TRUE(std::filesystem::exists(std::string(c.profile->GetPlayerDir()) + "1.pzl"));
-    ASSERT_TRUE(c.saves);
-    ClickOn(c.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs].get());
-    ASSERT_EQ(c.numgroup, PUZZLE::kSavesTab);
-    EXPECT_FALSE(c.BtnChange->active) << "a save is not cut again";
+    const std::string save = std::string(c.profile->GetPlayerDir()) + "1.pzl";
+    ASSERT_TRUE(std::filesystem::exists(save));
+
+    // A new game knows the puzzle only from the player's files.
+    delete puzzle;
+    puzzle = new PUZZLE();
+    player->Wait(0.2f);
+    PUZZLE& again = controller();
+    ASSERT_TRUE(again.saves);
+    ClickOn(again.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs].get());
+    ASSERT_EQ(again.numgroup, PUZZLE::kSavesTab);
+    EXPECT_FALSE(again.BtnChange->active) << "a save is not cut again";
     player->Key(0x0D);
-    ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
-    EXPECT_EQ(c.faqScreen, nullptr) << "no help for a resumed puzzle";
-    EXPECT_EQ(c.pPieceSys->regCg, joins);
-    EXPECT_EQ(c.pPieceSys->regScore, score);
-    EXPECT_EQ(static_cast<int>(c.pPieceSys->pieceList.size()), pieces);
+    ASSERT_EQ(again.MenuState, PUZZLE::PLAYING);
+    EXPECT_EQ(again.faqScreen, nullptr) << "no help for a resumed puzzle";
+    board = again.pPieceSys;
+    ASSERT_EQ(board->regularList.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "piece " << i);
+        const GAME::PUZZLE_PIECES* p = board->regularList[i];
+        // Groups settle on whole pixels.
+        EXPECT_NEAR(p->spr->pos.x, kept[i].pos.x, 1.0f);
+        EXPECT_NEAR(p->spr->pos.y, kept[i].pos.y, 1.0f);
+        EXPECT_EQ(p->rottata, kept[i].turn);
+        EXPECT_EQ(p->nstr, kept[i].group);
+        EXPECT_EQ(p->vk, kept[i].pocket);
+    }
+    EXPECT_EQ(registers(*board), saved);
+
+    // Finished, it is on the score board and its save is gone.
+    ASSERT_TRUE(player->Solve(*board, 900));
+    ASSERT_TRUE(WaitFor([&] { return board->winPanel != nullptr; }, 60));
+    EXPECT_TRUE(board->regBitch) << "the first time this picture was finished";
+    EXPECT_FALSE(std::filesystem::exists(save));
+    player->Wait(1);
+    ClickOn(board->winPanel->buttonNo.get());
+    ASSERT_TRUE(WaitFor([&] { return again.pPieceSys == nullptr; }, 5));
+    EXPECT_FALSE(again.saves);
+    ClickOn(again.BtnScors);
+    ASSERT_NE(again.scbrd, nullptr);
+    ASSERT_EQ(again.scbrd->vectLiders.size(), 1u);
 }
 
 TEST_F(MenuGame, SetUpScreenCutsThePreviewAsChosenAndOkPlaysIt) {

@@ -3,52 +3,13 @@
 // lets it pop up again.
 #include <functional>
 
-#include "GAME/OBJECTS/FAQ_SCREEN.h"
-#include "GAME/OBJECTS/PLAY_PANEL.h"
 #include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
-#include "gfx/HELPERS/BOTTONATION.h"
-#include "tests/menu/MenuGame.h"
+#include "tests/menu/PlayingGame.h"
 
 using GAME::PUZZLE;
-
-namespace {
-
-class PlayingGame : public MenuGame {
-protected:
-    void SetUp() override {
-        MenuGame::SetUp();
-        player->Key(0x0D);  // the selected picture, at once
-        ASSERT_EQ(controller().MenuState, PUZZLE::PLAYING);
-        ASSERT_TRUE(WaitFor([&] { return controller().faqScreen && controller().faqScreen->active; }, 5));
-        player->Key(0x0D);
-        ASSERT_TRUE(WaitFor([&] { return !board().pieceList.empty(); }, 3));
-        player->Wait(2);  // the pieces have landed
-        // The first press on a piece shows the pocket's help.
-        ZST::iPOINT piece;
-        ASSERT_TRUE(ScriptedPlayer::GrabPoint(board(), board().pieceList.front(), &piece));
-        player->Click(piece.x, piece.y);
-        ASSERT_NE(controller().faqScreen, nullptr);
-        player->Key(0x0D);
-        ASSERT_EQ(controller().faqScreen, nullptr);
-    }
-    GAME::PUZZLE_PIECES_SYSTEM& board() { return *controller().pPieceSys; }
-    PLAY_PANEL& panel() { return *controller().pp; }
-    static bool Pushed(const BUTTONACT& b) { return !b.active; }
-    // A point of the table with no piece, away from the panel and the pocket.
-    ZST::iPOINT EmptyTable() {
-        for (int y = 150; y < 600; y += 10)
-            for (int x = 150; x < 900; x += 10)
-                if (board().WhoIn(x, y) == 0) return ZST::iPOINT(x, y);
-        ADD_FAILURE() << "no empty place on the table";
-        return ZST::iPOINT(0, 0);
-    }
-};
-
-}  // namespace
 
 TEST_F(PlayingGame, SwitchesShowPushedWhileOnAndPopUpWhenPressedAgain) {
     struct Case {
@@ -133,8 +94,6 @@ TEST_F(PlayingGame, SortAndPocketAreNotedAndTheExitAsksFirst) {
 }
 
 TEST_F(PlayingGame, ControlQEndsTheProgramAtOnce) {
-    platform->PushKeyDown(0x11);
-    player->Step();
-    player->Key(0x51);
+    player->WithControl(0x51);
     EXPECT_TRUE(Game->Closing());
 }

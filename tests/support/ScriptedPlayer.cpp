@@ -5,6 +5,8 @@
 
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_POCKET.h"
+#include "gfx/HELPERS/BOTTONMAP4.h"
 #include "ST/ST_GAME.h"
 #include "ST/platform/PlatformHeadless.h"
 
@@ -93,6 +95,15 @@ void ScriptedPlayer::Key(int vk) {
     Step();
 }
 
+void ScriptedPlayer::WithControl(int vk) {
+    constexpr int kControl = 0x11;
+    platform_.PushKeyDown(kControl);
+    Step();
+    Key(vk);
+    platform_.PushKeyUp(kControl);
+    Step();
+}
+
 bool ScriptedPlayer::GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT* at) {
     int index = 0;
     while (index < static_cast<int>(board.pieceList.size()) && board.pieceList[static_cast<std::size_t>(index)] != p)
@@ -115,7 +126,7 @@ bool ScriptedPlayer::GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PU
 }
 
 bool ScriptedPlayer::Waiting(const GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p) {
-    return ZST::iPOINT(p->GetPosX(), p->GetPosY()) != board.HomePosition(p);
+    return p->rottata != 0 || ZST::iPOINT(p->GetPosX(), p->GetPosY()) != board.HomePosition(p);
 }
 
 void ScriptedPlayer::Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT at) {
@@ -124,6 +135,12 @@ void ScriptedPlayer::Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZ
         RightClick(at.x, at.y);
         Wait(0.2f);
     }
+}
+
+ZST::iPOINT ScriptedPlayer::TopOf(GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT at) {
+    const int piece = board.WhoIn(at.x, at.y);
+    while (board.WhoIn(at.x, at.y - 2) == piece) at.y -= 2;
+    return at;
 }
 
 bool ScriptedPlayer::PlaceOne(GAME::PUZZLE_PIECES_SYSTEM& board) {
@@ -135,8 +152,16 @@ bool ScriptedPlayer::PlaceOne(GAME::PUZZLE_PIECES_SYSTEM& board) {
             if (!GrabPoint(board, p, &at)) continue;
             Upright(board, p, at);
             if (!GrabPoint(board, p, &at)) return true;  // something came over it; choose again
+            const ZST::iPOINT from(p->GetPosX(), p->GetPosY());
             const ZST::iPOINT home = board.HomePosition(p);
-            Drag(at, ZST::iPOINT(at.x + home.x - p->GetPosX(), at.y + home.y - p->GetPosY()));
+            const auto by = [&](ZST::iPOINT q) { return ZST::iPOINT(q.x + home.x - from.x, q.y + home.y - from.y); };
+            Drag(at, by(at));
+            if (ZST::iPOINT(p->GetPosX(), p->GetPosY()) == from) {
+                // The play panel's buttons rise over a piece near the bottom
+                // edge as the mouse comes near: take it by its top instead.
+                const ZST::iPOINT top = TopOf(board, at);
+                Drag(top, by(top));
+            }
             // Let the piece fall and a joined group settle under the loose ones.
             Wait(0.6f);
             return true;
@@ -145,12 +170,78 @@ bool ScriptedPlayer::PlaceOne(GAME::PUZZLE_PIECES_SYSTEM& board) {
     return false;
 }
 
+bool ScriptedPlayer::JoinBeside(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* a,
+                                const GAME::PUZZLE_PIECES* b) {
+    ZST::iPOINT at;
+    for (const GAME::PUZZLE_PIECES* p : {a, b}) {
+        if (!GrabPoint(board, p, &at)) return false;
+        Upright(board, p, at);
+    }
+    if (!GrabPoint(board, b, &at)) return false;
+    const ZST::iPOINT ha = board.HomePosition(a), hb = board.HomePosition(b);
+    Drag(at, ZST::iPOINT(at.x + a->GetPosX() + hb.x - ha.x - b->GetPosX(), at.y + a->GetPosY() + hb.y - ha.y - b->GetPosY()));
+    Wait(0.6f);
+    return true;
+}
+
+void ScriptedPlayer::TogglePocket(GAME::PUZZLE_PIECES_SYSTEM& board) {
+    const ZBUTTONMAP4& button = *board.pocket->btn;
+    Click(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y));
+    Wait(0.6f);  // half a second of slide
+}
+
+int ScriptedPlayer::FillPocket(GAME::PUZZLE_PIECES_SYSTEM& board, int count) {
+    TogglePocket(board);
+    const PUZZLE_POCKET& pocket = *board.pocket;
+    int moved = 0;
+    for (bool found = true; moved < count && found;) {
+        found = false;
+        for (GAME::PUZZLE_PIECES* p : board.pieceList) {
+            ZST::iPOINT at;
+            if (p->borda || p->nstr != 0 || p->vk != 0 || !Waiting(board, p) || !GrabPoint(board, p, &at) ||
+                (at.x <= pocket.w && at.y <= pocket.h))
+                continue;
+            Drag(at, ZST::iPOINT(pocket.w / 3 + moved * 25, pocket.h / 3 + moved * 20));
+            Wait(0.3f);
+            ++moved;
+            found = true;
+            break;
+        }
+    }
+    TogglePocket(board);
+    return moved;
+}
+
+void ScriptedPlayer::EmptyPocket(GAME::PUZZLE_PIECES_SYSTEM& board) {
+    TogglePocket(board);
+    const PUZZLE_POCKET& pocket = *board.pocket;
+    const ZST::iPOINT out((pocket.w + game_.GetScreenWidth()) / 2, (pocket.h + game_.GetScreenHeight()) / 2);
+    for (bool found = true; found;) {
+        found = false;
+        for (GAME::PUZZLE_PIECES* p : board.pieceList) {
+            ZST::iPOINT at;
+            if (p->vk == 0 || !GrabPoint(board, p, &at)) continue;
+            Drag(at, out);
+            Wait(0.3f);
+            found = true;
+            break;
+        }
+    }
+    TogglePocket(board);
+}
+
 bool ScriptedPlayer::Solve(GAME::PUZZLE_PIECES_SYSTEM& board, float maxSeconds) {
     // The pieces fly in first.
     Wait(2.5f);
     const float end = played_ + maxSeconds;
     while (board.regF > 1 && played_ < end) {
-        if (!PlaceOne(board)) Wait(0.2f);
+        if (PlaceOne(board)) continue;
+        const bool inPocket = std::any_of(board.pieceList.begin(), board.pieceList.end(),
+                                          [](const GAME::PUZZLE_PIECES* p) { return p->vk != 0; });
+        if (inPocket)
+            EmptyPocket(board);
+        else
+            Wait(0.2f);
     }
     return board.regF == 1;
 }

@@ -39,6 +39,8 @@ public:
     void RightClick(int x, int y);
     void Drag(ZST::iPOINT from, ZST::iPOINT to);
     void Key(int vk);
+    // A key pressed while Control is held.
+    void WithControl(int vk);
     ZST::iPOINT Mouse() const { return mouse_; }
 
     // --- a puzzle on the board ---
@@ -47,6 +49,15 @@ public:
     bool Solve(GAME::PUZZLE_PIECES_SYSTEM& board, float maxSeconds);
     // Places one more piece; false when no piece can be taken right now.
     bool PlaceOne(GAME::PUZZLE_PIECES_SYSTEM& board);
+    // Turns both pieces upright and drags `b` to where it fits beside `a`,
+    // wherever `a` lies; false when either cannot be taken.
+    bool JoinBeside(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* a, const GAME::PUZZLE_PIECES* b);
+    // Drops up to `count` loose inner pieces into the pocket and closes it;
+    // returns how many went in.
+    int FillPocket(GAME::PUZZLE_PIECES_SYSTEM& board, int count);
+    // Opens the pocket, takes every piece out onto the table beyond it and
+    // closes it again.
+    void EmptyPocket(GAME::PUZZLE_PIECES_SYSTEM& board);
     // A point where a press takes this very piece, if there is one.
     static bool GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT* at);
 
@@ -57,6 +68,10 @@ private:
     // Not yet where the finished picture has it.
     static bool Waiting(const GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p);
     void Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT at);
+    // The highest point straight above `at` that still takes the same piece.
+    static ZST::iPOINT TopOf(GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT at);
+    // Clicks the pocket's button and waits for the slide to end.
+    void TogglePocket(GAME::PUZZLE_PIECES_SYSTEM& board);
 
     ZOT::platform::HeadlessPlatform& platform_;
     ZOT::ST_GAME& game_;

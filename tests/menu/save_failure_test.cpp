@@ -1,0 +1,79 @@
+// A disk that fills up while the player saves: he is told, the puzzle in play
+// and the save already on disk both stay, and he decides whether to go on
+// without the new save.
+#include <filesystem>
+#include <string>
+
+#include "GAME/OBJECTS/PUZZLE_BOOK.h"
+#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
+#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
+#include "tests/menu/PlayingGame.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
+
+using GAME::PUZZLE;
+
+namespace {
+
+class SaveFailure : public PlayingGame {
+protected:
+    // Leaves the puzzle through both questions, answering yes.
+    void LeaveWithSave() {
+        player->Key(0x1B);
+        ASSERT_NE(controller().quitQ, nullptr);
+        player->Key(0x0D);
+        ASSERT_NE(controller().saveQ, nullptr);
+        player->Key(0x0D);
+    }
+    // Resumes the only save from the saves tab and joins one more piece.
+    void ResumeAndPlayOn() {
+        ClickOn(controller().cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs].get());
+        player->Key(0x0D);
+        ASSERT_EQ(controller().MenuState, PUZZLE::PLAYING);
+        const int joins = board().regCg;
+        while (board().regCg == joins) ASSERT_TRUE(player->PlaceOne(board()));
+    }
+    std::string SavePath() { return std::string(controller().profile->GetPlayerDir()) + "1.pzl"; }
+};
+
+}  // namespace
+
+TEST_F(SaveFailure, TheEarlierSaveStaysWholeAndThePlayerChoosesWhatNext) {
+    while (board().regCg < 2) ASSERT_TRUE(player->PlaceOne(board()));
+    LeaveWithSave();
+    ASSERT_EQ(controller().MenuState, PUZZLE::MENU);
+    const std::string saved = testsupport::ReadBytes(SavePath());
+    ASSERT_FALSE(saved.empty());
+    ResumeAndPlayOn();
+
+    testsupport::FileSizeLimit full(saved.size() / 2);
+    // Leaving: the player is told and may play on...
+    LeaveWithSave();
+    ASSERT_NE(controller().saveFailQ, nullptr);
+    EXPECT_EQ(controller().MenuState, PUZZLE::PLAYING);
+    player->Key(0x1B);
+    EXPECT_EQ(controller().saveFailQ, nullptr);
+    ASSERT_EQ(controller().MenuState, PUZZLE::PLAYING);
+    EXPECT_NE(controller().pPieceSys, nullptr);
+    // ...or leave without the new save.
+    LeaveWithSave();
+    ASSERT_NE(controller().saveFailQ, nullptr);
+    player->Key(0x0D);
+    EXPECT_EQ(controller().MenuState, PUZZLE::MENU);
+    EXPECT_EQ(testsupport::ReadBytes(SavePath()), saved);
+
+    // Control+Q asks the same, and a second Control+Q ends the game anyway.
+    ResumeAndPlayOn();
+    player->WithControl(0x51);
+    ASSERT_NE(controller().saveFailQ, nullptr);
+    EXPECT_FALSE(Game->Closing());
+    player->WithControl(0x51);
+    EXPECT_TRUE(Game->Closing());
+    EXPECT_EQ(testsupport::ReadBytes(SavePath()), saved);
+    // Nothing half-written is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(controller().profile->GetPlayerDir()))
+        EXPECT_TRUE(entry.path().filename().string().find(".pzl") == std::string::npos || entry.path() == SavePath())
+            << entry.path();
+}
