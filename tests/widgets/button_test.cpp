@@ -51,22 +51,26 @@ TEST_F(ButtonTest, FourFrameStripShowsOneFrameAtItsNaturalSize) {
     EXPECT_EQ(b->size.y, 2.0f);
 }
 
-TEST_F(ButtonTest, FourFrameHitBoxIsTheUnscaledFrameCentredOnPos) {
+TEST_F(ButtonTest, FourFrameHitBoxIsTheFrameAsDrawnCentredOnPos) {
     auto b = Strip();
     struct Case {
+        float scale;
         int x, y;
         bool inside;
     };
     const Case cases[] = {
-        {100, 100, true}, {61, 81, true},    {139, 119, true},  {60, 100, false},
-        {140, 100, false}, {100, 80, false}, {100, 120, false}, {150, 100, false},
+        // The 80 x 40 frame at its own size: the border is outside.
+        {1, 100, 100, true}, {1, 61, 81, true}, {1, 139, 119, true}, {1, 60, 100, false},
+        {1, 140, 100, false}, {1, 100, 80, false}, {1, 100, 120, false}, {1, 150, 100, false},
+        // Drawn twice as large, it takes presses twice as far out.
+        {2, 150, 100, true}, {2, 21, 61, true}, {2, 179, 139, true}, {2, 20, 100, false}, {2, 100, 140, false},
+        // Drawn at half size, a press beside the drawn frame is not its own.
+        {0.5f, 100, 100, true}, {0.5f, 81, 109, true}, {0.5f, 79, 100, false}, {0.5f, 100, 90, false},
     };
-    for (float scale : {1.0f, 2.0f}) {
-        b->SetSize(scale);
-        for (const Case& c : cases) {
-            Step(*b, c.x, c.y);
-            EXPECT_EQ(b->GetState(), c.inside ? 1 : 0) << c.x << "," << c.y << " scale " << scale;
-        }
+    for (const Case& c : cases) {
+        b->SetSize(c.scale);
+        Step(*b, c.x, c.y);
+        EXPECT_EQ(b->GetState(), c.inside ? 1 : 0) << c.x << "," << c.y << " scale " << c.scale;
     }
 }
 
