@@ -44,15 +44,20 @@ void FRAME_INFO::Render(const ZSPRITE& button) const {
     comix->spot = ZOT::ZENUM::DR;
     comix->Render(static_cast<int>(gx - static_cast<float>(height) - 5), static_cast<int>(gy - 5), "%i", _amount);
     if (_percent < 0) return;
-    // The percentage in a box of its own just left of the count's: over the
-    // picture a dark sky would hide it, and above it a tall picture's box
-    // would meet the count of the one in the row above.
-    const float px = gx - static_cast<float>(width) - 4;
+    // The percentage as a badge on the picture's upper left corner: beside the
+    // count it would reach past the page onto the book's tabs, and below it
+    // onto the page buttons.
+    const float px = button.pos.x - bw / 2 + 6 + static_cast<float>(widthPercent),
+                py = button.pos.y - bh / 2 + 6 + static_cast<float>(height);
+    // A light plate: the dark one of the count would sink into a dark sky.
+    const ZOT::ZOTCOLOR plate = sprInfoBack->GetColor();
+    sprInfoBack->SetColor(0xE6FFFFFFu);
     sprInfoBack->SetSizePix(widthPercent, height);
     sprInfoBack->CalculateHotSpot(ZOT::ZENUM::DR);
-    sprInfoBack->Render(corner(px), corner(gy));
+    sprInfoBack->Render(corner(px), corner(py));
+    sprInfoBack->SetColor(plate);
     comix->spot = ZOT::ZENUM::DR;
-    comix->Render(static_cast<int>(px - 5), static_cast<int>(gy - 5), "%i %%", _percent);
+    comix->Render(static_cast<int>(px - 5), static_cast<int>(py - 5), "%i %%", _percent);
 }
 
 FRAME::FRAME(const char* adrSm_, int amount, bool rot)

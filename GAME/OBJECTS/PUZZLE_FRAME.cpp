@@ -185,9 +185,9 @@ void PUZZLE::UpdatePlaying() {
         }
         return;
     }
-    // The question about another screen size is answered before anything else.
-    const int p = pPieceSys->messRess ? 0 : pp->Update(0, 0);
-    if (p != 0) {
+    const int p = pp->Update(0, 0);
+    // The question about another screen size is answered before any tool is used.
+    if (p != 0 && !pPieceSys->messRess) {
         pPieceSys->HelpOff();
         PanelCommand(p);
         return;
