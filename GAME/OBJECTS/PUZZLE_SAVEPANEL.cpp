@@ -17,6 +17,36 @@
 
 namespace {
 
+// The lines of a text.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t to = std::min(text.find('\n', from), text.size());
+        lines.push_back(text.substr(from, to - from));
+        from = to + 1;
+    }
+    return lines;
+}
+
+// Each line centred on (x, y) as a block, the main font scaled down so the
+// widest line fits `room` pixels.
+void RenderCentred(const std::string& text, int x, int y, float room) {
+    const std::vector<std::string> lines = Lines(text);
+    int widest = 1;
+    for (const std::string& line : lines) widest = std::max(widest, comix->GetStringLenght(line.c_str()));
+    const float scale = std::min(1.0f, room / static_cast<float>(widest));
+    comix->SetSize(scale);
+    const float step = static_cast<float>(comix->size) * scale;
+    float ly = static_cast<float>(y) - step * static_cast<float>(lines.size() - 1) / 2;
+    for (const std::string& line : lines) {
+        comix->spot = ZOT::ZENUM::MID;
+        comix->Rende(x, static_cast<int>(ly), line.c_str());
+        ly += step;
+    }
+    comix->SetSize(1);
+}
+
 constexpr std::string_view kExtension = ".pzl";
 // A save that cannot be started is drawn darker.
 constexpr ZOT::ZOTCOLOR kGreyed = 0xFF707070u;
@@ -172,13 +202,17 @@ int PUZZLE_SAVEPANEL::DeleteSave(int n) {
 void PUZZLE_SAVEPANEL::Render() {
     if (vFrameList.empty()) return;
     GAME::RenderFramePage(vFrameList, numPage, numpushed);
-    comix->SetColor(static_cast<int>(C_FONT_MAIN_COLOR));
+    // The reason a save cannot be opened, light on its grey square and made
+    // small enough to stay inside it.
+    const int colour = comix->GetColor();
+    comix->SetColor(static_cast<int>(0xFFFFFFFFu));
     for (int i = numPage * GAME::kFramesPerPage; i <= GAME::LastOnPage(vFrameList, numPage); ++i) {
         const FRAME& frame = *vFrameList[static_cast<std::size_t>(i)];
         if (frame.fault.empty()) continue;
-        comix->spot = ZOT::ZENUM::MID;
-        comix->Rende(static_cast<int>(frame.pos.x), static_cast<int>(frame.pos.y), frame.fault.c_str());
+        RenderCentred(frame.fault, static_cast<int>(frame.pos.x), static_cast<int>(frame.pos.y),
+                      (frame.data.v[2].x - frame.data.v[0].x) * frame.size.x - 12);
     }
+    comix->SetColor(colour);
     forward->Render(0);
     backward->Render(0);
     del->Render(0);
