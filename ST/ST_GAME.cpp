@@ -174,12 +174,19 @@ void ST_GAME::SetLoadingScreen(ZST::ST* screen) {
 
 void ST_GAME::SetState(ZENUM::GAMESTATE st) {
     if (st == ZENUM::PAUSE) {
+        focused = false;
         if (Prefences.bPaused) state = ZENUM::PAUSE;
         if (OnKillFocus) OnKillFocus();
     } else if (st == ZENUM::PLAYING) {
+        focused = true;
         state = ZENUM::PLAYING;
         if (OnSetFocus) OnSetFocus();
     }
+}
+
+void ST_GAME::PauseWithoutFocus(bool pause) {
+    Prefences.bPaused = pause;
+    if (pause && !focused) state = ZENUM::PAUSE;
 }
 
 

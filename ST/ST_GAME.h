@@ -72,6 +72,9 @@ public:
     // The loop has been told to end; the loading thread asks so it stops early.
     bool Closing() const { return closing; }
     void SetState(ZENUM::GAMESTATE st);
+    // Whether losing the focus pauses the loop. Turned back on while the window
+    // is in the background, it pauses the loop at once.
+    void PauseWithoutFocus(bool pause);
     void ChangeResolution(int w, int h, bool fs);
     void CreateDefaultConfig();
     void CreateConfig(int width, int height, bool fullScreen, bool log);
@@ -139,6 +142,7 @@ private:
     void CloseRequested();
 
     float fr = 0;  // real time since the previous drawn frame
+    bool focused = true;
     bool frameDrawn = false;
     std::thread loader;
     std::string profileDir, gameProfileDir;

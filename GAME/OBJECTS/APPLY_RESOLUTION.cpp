@@ -9,9 +9,13 @@ APPLY_RESOLUTION::APPLY_RESOLUTION()
     : ZSPRITE(chWINDOWMINI),
       ok(std::make_unique<ZBUTTONMAP4>(chBUTTON_OK)),
       cancel(std::make_unique<ZBUTTONMAP4>(chBUTTON_CANCEL)),
-      timeToReset(C_TIME_FOR_RESET_VIDEO_MODE) {
+      timeToReset(C_TIME_FOR_RESET_VIDEO_MODE),
+      pausedWithoutFocus(Game->Prefences.bPaused) {
+    Game->PauseWithoutFocus(false);
     Reset();
 }
+
+APPLY_RESOLUTION::~APPLY_RESOLUTION() { Game->PauseWithoutFocus(pausedWithoutFocus); }
 
 void APPLY_RESOLUTION::Reset() {
     GAME::CentreOnScreen(*this);

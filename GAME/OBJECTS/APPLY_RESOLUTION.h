@@ -1,6 +1,8 @@
 // Asks the player to keep the screen resolution just switched to. Without an
 // answer the countdown runs out and the old resolution comes back, so a mode
-// the screen cannot show never strands the player.
+// the screen cannot show never strands the player. The countdown runs on while
+// the window is in the background: a mode that costs the window its focus
+// would otherwise stay for good.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,9 @@ public:
     // The window and both buttons from the current pack, which is the GUI pack;
     // the countdown starts full.
     APPLY_RESOLUTION();
+    ~APPLY_RESOLUTION() override;
+    APPLY_RESOLUTION(const APPLY_RESOLUTION&) = delete;
+    APPLY_RESOLUTION& operator=(const APPLY_RESOLUTION&) = delete;
 
     // Lays the dialog out around the screen centre; again after a screen-size
     // change.
@@ -28,4 +33,7 @@ public:
     std::unique_ptr<ZBUTTONMAP4> ok;
     std::unique_ptr<ZBUTTONMAP4> cancel;
     float timeToReset;  // seconds left
+
+private:
+    bool pausedWithoutFocus;  // the engine's choice before the dialog opened
 };

@@ -14,6 +14,7 @@
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
 #include "GAME/OBJECTS/PUZZLE_FAKE_SPRITE.h"
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/OBJECTS/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
 #include "GAME/OBJECTS/LIDER_BOARD.h"
@@ -29,7 +30,6 @@
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/ZBUTTON.h"
-#include "gfx/HELPERS/ZMOUSEBASE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
 namespace GAME {
@@ -83,9 +83,6 @@ PUZZLE::PUZZLE() {
         BtnOptions = PanelButton(chMAIN_MENU_DWN_PANELKA_OPTIONS, chTEXT_DWNPANELKA_OPTIONS, nullptr);
         BtnQuit = PanelButton(chMAIN_MENU_DWN_PANELKA_EXIT, chTEXT_DWNPANELKA_EXIT, Quit);
     }
-    // The settings open a window the game does not have yet; its button stays
-    // greyed until it does.
-    BtnOptions->Activate(false);
     cBook = new PUZZLE_BOOK();
     AtlasP4 = NewTableSprite();
     {
@@ -131,6 +128,7 @@ PUZZLE::~PUZZLE() {
     delete trofeiBoard;
     delete faqScreen;
     delete Settings;
+    delete levelOpt;
     delete pp;
     DeleteBoard();
     delete Dificult;
@@ -246,25 +244,28 @@ void PUZZLE::SetVolumeMelody(float v) {
 }
 
 void PUZZLE::SetPrefences() {
-    PUZZLE_PLAYER_PROFILE* s = profile->GetSettings();
+    const PUZZLE_PLAYER_PROFILE* s = profile->GetSettings();
     std::printf("PUZZLE::SetPrefences()\n");
+    ShowGameCursor(s->bCursor);
+    SetVolume(s->fSoundVolume);
+    SetVolumeMelody(s->fMusicVolume);
+    ApplyScreenMode();
+    profile->SaveSettings();
+    CheckScoreBoard();
+    ActivateButton(1);
+    std::printf("Prefences ok\n");
+}
+
+void PUZZLE::ApplyScreenMode() {
+    const PUZZLE_PLAYER_PROFILE* s = profile->GetSettings();
     if (MenuState != PLAYING) {  // the screen never changes under a running puzzle
         ZST::iPOINT size;
         const bool chosen = ScreenSizeOfVariant(s->iScreenVariant, *Game, size);
         Game->ChangeResolution(size.x, size.y, chosen ? s->bFScreen : Game->fsConf);
     }
-    Game->ShowCursor(!s->bCursor);
-    // Without the game's cursor the sprite is drawn fully transparent.
-    Mouse->SetColor(s->bCursor ? 0xFFFFFFFFu : 0u);
-    SetVolume(s->fSoundVolume);
-    SetVolumeMelody(s->fMusicVolume);
     std::printf("Reset...\n");
     Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(s->iScreenVariant));
     std::printf("Reset ok\n");
-    profile->SaveSettings();
-    CheckScoreBoard();
-    ActivateButton(1);
-    std::printf("Prefences ok\n");
 }
 
 void PUZZLE::SettingsOff() {

@@ -30,7 +30,9 @@ namespace GAME {
 class PROFILE;
 class PUZZLE_BOOK;
 class PUZZLE_IMG_HCANGE_SCREEN;
+class PUZZLE_OPTIONS_GAME;
 class PUZZLE_PIECES_SYSTEM;
+class SETTINGS_WINDOW;
 class LIDER_BOARD;
 class SCORE_BOARD;
 
@@ -69,6 +71,10 @@ public:
     // Applies the player's screen size, cursor and volumes, and lays out again.
     void SetPrefences();
     void SettingsOff();
+    // Opens the menu's settings window.
+    void SetMainOptions();
+    // Opens the in-game options, or closes them.
+    void LevelOptOnOff();
     void SetVolume(float v);
     void SetVolumeMelody(float v);
     // Asks whether to leave.
@@ -124,6 +130,7 @@ public:
     FRAME_CHOISE_GROUP* tfg = nullptr;
     PUZZLE_IMG_HCANGE_SCREEN* Dificult = nullptr;
     ZSPRITE* Settings = nullptr;
+    PUZZLE_OPTIONS_GAME* levelOpt = nullptr;
     PUZZLE_BOOK* cBook = nullptr;
     ZOT::TROFEI_PANEL* trofeiBoard = nullptr;
     LIDER_BOARD* lidersB = nullptr;
@@ -164,6 +171,18 @@ private:
     bool UpdateWindows();
 
     void RenderMenu();
+
+    // The player's screen mode, and everything laid out for it; nothing saved.
+    void ApplyScreenMode();
+    // The game's own cursor, or the system's.
+    void ShowGameCursor(bool game);
+    // What an open settings window has chosen so far, tried out at once.
+    void ApplyLive(const SETTINGS_WINDOW& w);
+    // One frame of the open settings window: its choices tried out while it is
+    // open, the record applied when it closes.
+    void UpdateSettings();
+    // True while the in-game options take the input.
+    bool UpdateLevelOptions();
 
     bool settingsClosedOnce = false;
     bool closeAfterSaveFail = false;

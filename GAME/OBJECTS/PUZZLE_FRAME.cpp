@@ -57,11 +57,7 @@ int PUZZLE::Update(int, float) {
 
 bool PUZZLE::UpdateWindows() {
     if (Settings) {
-        const int r = Settings->Update(0, 0);
-        if (r == 1 || r == -1) {
-            SetPrefences();
-            SettingsOff();
-        }
+        UpdateSettings();
         return true;
     }
     if (profile->Update() == -6) return true;  // the player manager is open
@@ -137,6 +133,10 @@ void PUZZLE::UpdateMenu() {
         Play(eButton);
         OnOffTrofeis();
     }
+    if (BtnOptions->Update(0, 0)) {
+        Play(eButton);
+        SetMainOptions();
+    }
     BtnQuit->Update(0, 0);  // its action asks whether to quit
     if (INPUTNAME->KeyPressed(kKeyEscape)) OnPuzzleExit();
     if (INPUTNAME->KeyPressed(kKeyEnter)) StartNow();
@@ -185,6 +185,7 @@ void PUZZLE::UpdatePlaying() {
         }
         return;
     }
+    if (UpdateLevelOptions()) return;
     const int p = pp->Update(0, 0);
     // The question about another screen size is answered before any tool is used.
     if (p != 0 && !pPieceSys->messRess) {
@@ -216,7 +217,8 @@ void PUZZLE::PanelCommand(int p) {
         }
         case PLAY_PANEL::SORT: pPieceSys->Sort(); break;
         case PLAY_PANEL::MAG: show(p, pPieceSys->SetMagnifer()); break;
-        default: break;  // a button held; the in-game options, not built yet
+        case PLAY_PANEL::SETTINGS: LevelOptOnOff(); break;
+        default: break;  // a button held
     }
 }
 

@@ -150,9 +150,6 @@ void PUZZLE::InitPlayPanel() {
         pp = new PLAY_PANEL(chGAME_PLAY_PANEL);
     }
     pp->SetPos(ScrW / 2, static_cast<int>(static_cast<float>(ScrH) * 0.97f));
-    // The in-game options window comes with the settings; until then its
-    // button is shown greyed and does nothing.
-    pp->bnSettings->Activate(false);
 }
 
 void PUZZLE::LeaveBoard(const char* log) {

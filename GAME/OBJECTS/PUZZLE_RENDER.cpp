@@ -8,6 +8,7 @@
 #include "GAME/OBJECTS/PUZZLE.h"
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/OBJECTS/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
 #include "GAME/OBJECTS/LIDER_BOARD.h"
@@ -39,6 +40,8 @@ void PUZZLE::PostRender() {
         if (quitQ) quitQ->Render(0);
         pp->PostRender();
         pPieceSys->PostRender();
+        // Over the board's own windows and the panel's tooltips.
+        if (levelOpt) levelOpt->Render(0);
         if (saveFailQ) saveFailQ->Render(0);
         if (faqScreen) faqScreen->Render(0);
     } else if (MenuState == SETUP && Dificult) {
@@ -78,6 +81,7 @@ void PUZZLE::RenderMenu() {
     for (BUTTONACT* b : buttons) b->Render(0);
     for (BUTTONACT* b : buttons) b->RenderTip();
     profile->Render();
+    if (Settings) Settings->Render(0);
     if (lidersB) lidersB->Render(0);
     if (scbrd) scbrd->Render(0);
     if (trofeiBoard) trofeiBoard->Render(0);

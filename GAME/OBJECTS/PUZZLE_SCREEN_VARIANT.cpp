@@ -19,4 +19,10 @@ bool ScreenSizeOfVariant(int variant, const ZOT::ST_GAME& game, ZST::iPOINT& siz
     }
 }
 
+bool ScreenCanShow(int variant, bool fullScreen, const ZOT::ST_GAME& game) {
+    ZST::iPOINT size;
+    if (!ScreenSizeOfVariant(variant, game, size) || fullScreen) return true;
+    return size.x <= game.maxResolution.x && size.y <= game.maxResolution.y;
+}
+
 }  // namespace GAME

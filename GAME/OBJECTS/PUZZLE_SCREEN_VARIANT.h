@@ -19,4 +19,9 @@ int ScreenVariantOfConfig(const ZOT::ST_GAME& game);
 // engine's configured size.
 bool ScreenSizeOfVariant(int variant, const ZOT::ST_GAME& game, ZST::iPOINT& size);
 
+// Whether the display can show a mode: full screen always can (the picture is
+// fitted into the desktop), a window only when it fits on the desktop. A mode
+// that is not one of the player's choices is the engine's own, already fitted.
+bool ScreenCanShow(int variant, bool fullScreen, const ZOT::ST_GAME& game);
+
 }  // namespace GAME

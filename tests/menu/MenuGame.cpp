@@ -8,7 +8,7 @@
 
 void MenuGame::SetUp() {
     platform = &ZOT::platform::UseHeadless();
-    platform->SetDesktop(1024, 768);
+    platform->SetDesktop(desktop.x, desktop.y);
     platform->SetDisplayModes({{1024, 768, 60}});
     GameSetUp();
     // The loading thread runs in real time; the loop only shows its progress.

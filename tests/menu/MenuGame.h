@@ -34,6 +34,9 @@ protected:
     }
 
     testsupport::GameFolder folder{false};
+    // The desktop the game boots on; a derived fixture may set another in its
+    // constructor.
+    ZST::iPOINT desktop{1024, 768};
     ZOT::platform::HeadlessPlatform* platform = nullptr;
     std::unique_ptr<ScriptedPlayer> player;
 };

@@ -35,13 +35,11 @@ TEST_F(MenuGame, EscapeAsksToQuitAndYesEndsTheProgram) {
     EXPECT_TRUE(Game->Closing());
 }
 
-TEST_F(MenuGame, GreyedButtonsOpenNothing) {
-    // The settings window comes later; a new player has no finished puzzle to list.
+TEST_F(MenuGame, GreyedScoresButtonOpensNothing) {
+    // A new player has no finished puzzle to list.
     PUZZLE& c = controller();
-    for (BUTTONACT* b : {c.BtnOptions, c.BtnScors}) {
-        EXPECT_FALSE(b->active);
-        ClickOn(b);
-    }
+    EXPECT_FALSE(c.BtnScors->active);
+    ClickOn(c.BtnScors);
     EXPECT_EQ(c.scbrd, nullptr);
     EXPECT_EQ(c.quitQ, nullptr);
     EXPECT_EQ(c.MenuState, PUZZLE::MENU);

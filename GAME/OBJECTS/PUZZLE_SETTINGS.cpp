@@ -1,0 +1,105 @@
+#include "GAME/OBJECTS/PUZZLE_SETTINGS.h"
+
+#include <cstdio>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
+#include "GAME/PackScope.h"
+#include "gfx/HELPERS/ZFONT.h"
+
+namespace GAME {
+
+namespace {
+
+constexpr int kGearGap = 40;
+constexpr float kScreensY = 0.25f;  // the resolution and credits buttons, in window heights
+constexpr int kFastX = -115;        // the fast-assembly box from the window's right edge
+constexpr int kFastY = 46;
+constexpr int kFastLabelGap = 50, kFastLabelRise = 10;
+
+void RenderOnButton(ZOT::ZFONT& font, ZBUTTONMAP4& button, const char* text) {
+    button.Render(0);
+    font.spot = ZOT::ZENUM::MID;
+    font.Rende(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y), text);
+}
+
+}  // namespace
+
+PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char* CheckPath, ZOT::ZFONT* font_, PUZZLE_PLAYER_PROFILE* pProFile)
+    : SETTINGS_WINDOW(pProFile, font_, CheckPath),
+      checkFastCollector(std::make_unique<ZBUTTONCHK>(CheckPath)),
+      buttonR(std::make_unique<ZBUTTONMAP4>(chBUTTONFLAT)),
+      buttonAvtor(std::make_unique<ZBUTTONMAP4>(chBUTTONFLAT)),
+      fastCollector(pProFile->bFastCollector) {
+    std::printf("PUZZLE_SETTINGS::PUZZLE_SETTINGS \n");
+    checkFastCollector->state = fastCollector ? 1 : 0;
+    std::printf("PUZZLE SETTINGS OK\n");
+    Reset();
+}
+
+template <class Screen, class... Args>
+std::unique_ptr<Screen> PUZZLE_SETTINGS::Open(Args... args) {
+    Play(eButtonDisabled);
+    PackScope gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    return std::make_unique<Screen>(args...);
+}
+
+bool PUZZLE_SETTINGS::FastCollectorOffered() {
+    return chTEXT_SETTINGS_GAME_FAST_COLLECTOR && *chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
+}
+
+void PUZZLE_SETTINGS::Reset() {
+    LayOut(chTEXT_SETTINGS_MENU_HEADER, kGearGap);
+    const float X = pos.x, Y = pos.y;
+    checkFastCollector->SetPos(static_cast<int>(X + W() / 2) + kFastX, static_cast<int>(Y) + kFastY);
+    PlaceOkCancel(*buttonR, *buttonAvtor, X, Y + kScreensY * H());
+    if (resolution) resolution->Reset();
+    std::printf("PUZZLE SETTINGS RESET OK\n");
+}
+
+int PUZZLE_SETTINGS::Update(int v, float) {
+    if (v == kScreenChanged) Reset();
+    if (authors) {
+        if (authors->Update(0, 0) == 1) authors.reset();
+        return 0;
+    }
+    if (resolution) {
+        const int r = resolution->Update(0, 0);
+        if (r == 1 || r == -1) resolution.reset();
+        return r == PUZZLE_RESOLUTION::FULL_SCREEN || r == PUZZLE_RESOLUTION::APPLY ? r : 0;
+    }
+    if (const int r = UpdateControls()) return r;
+    if (FastCollectorOffered() && checkFastCollector->Update(0, 0) != 0) {
+        fastCollector = checkFastCollector->GetState() != 0;
+        return kFastCollector;
+    }
+    if (buttonR->Update(0, 0) == 1) resolution = Open<PUZZLE_RESOLUTION>(font, ProFile);
+    if (buttonAvtor->Update(0, 0) == 1) authors = Open<PUZZLE_AUTHORS>();
+    const int answer = Answer();
+    if (answer == 1) ProFile->bFastCollector = fastCollector;
+    return answer;
+}
+
+int PUZZLE_SETTINGS::Render(int) {
+    blackTranslucent->Render(0);
+    if (authors) {
+        authors->Render(0);
+    } else if (resolution) {
+        resolution->Render(0);
+    } else {
+        RenderControls(chTEXT_SETTINGS_MENU_HEADER);
+        if (FastCollectorOffered()) {
+            comix->spot = ZOT::ZENUM::MR;
+            comix->Rende(static_cast<int>(checkFastCollector->pos.x) - kFastLabelGap,
+                         static_cast<int>(checkFastCollector->pos.y) - kFastLabelRise,
+                         chTEXT_SETTINGS_GAME_FAST_COLLECTOR);
+            checkFastCollector->Render(0);
+        }
+        RenderOnButton(*font, *buttonR, chTEXT_SETTINGS_MENU_RESOLUTION);
+        RenderOnButton(*font, *buttonAvtor, chTEXT_SETTINGS_MENU_AUTOR);
+    }
+    return 0;
+}
+
+}  // namespace GAME
