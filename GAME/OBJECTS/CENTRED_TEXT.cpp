@@ -1,5 +1,6 @@
 #include "GAME/OBJECTS/CENTRED_TEXT.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -13,15 +14,16 @@ namespace {
 // line's top; returns the height of all lines.
 template <class Draw>
 int ForEachLine(const ZOT::ZFONT& font, const char* text, Draw draw) {
+    const int step = static_cast<int>(static_cast<float>(font.size) * font.GetSize());
     int top = 0;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (line.empty()) {
-            top += font.size / 2;
+            top += step / 2;
             continue;
         }
         draw(line, top);
-        top += font.size;
+        top += step;
     }
     return top;
 }
@@ -37,6 +39,19 @@ int RenderCentredLines(ZOT::ZFONT& font, int x, int y, const char* text) {
 
 int CentredLinesHeight(const ZOT::ZFONT& font, const char* text) {
     return ForEachLine(font, text, [](const std::string&, int) {});
+}
+
+void RenderFittedLines(ZOT::ZFONT& font, int x, int y, const char* text, float room) {
+    int widest = 1;
+    ForEachLine(font, text, [&](const std::string& line, int) {
+        widest = std::max(widest, font.GetStringLenght(line.c_str()));
+    });
+    const float scale = font.GetSize();
+    font.SetSize(scale * std::min(1.0f, room / static_cast<float>(widest)));
+    // The first line is centred on its y: the block's middle is half a line lower.
+    const int step = static_cast<int>(static_cast<float>(font.size) * font.GetSize());
+    RenderCentredLines(font, x, y - (CentredLinesHeight(font, text) - step) / 2, text);
+    font.SetSize(scale);
 }
 
 }  // namespace GAME

@@ -9,11 +9,14 @@ class ZFONT;
 namespace GAME {
 
 // Draws `text` with every line centred on x, the first vertically centred on y
-// and the others one font height apart; an empty line takes half a height, so
-// a blank line between names only parts them a little. Returns the height the
-// lines took.
+// and the others one font height (at the font's scale) apart; an empty line
+// takes half a height, so a blank line between names only parts them a little.
+// Returns the height the lines took.
 int RenderCentredLines(ZOT::ZFONT& font, int x, int y, const char* text);
 // The height RenderCentredLines gives `text`.
 int CentredLinesHeight(const ZOT::ZFONT& font, const char* text);
+// Draws `text` as a block centred on (x, y), the font scaled down for the
+// call so its widest line fits `room` pixels.
+void RenderFittedLines(ZOT::ZFONT& font, int x, int y, const char* text, float room);
 
 }  // namespace GAME

@@ -10,42 +10,13 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/OBJECTS/CENTRED_TEXT.h"
 #include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
 #include "GAME/PackScope.h"
 #include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"
 
 namespace {
-
-// The lines of a text.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t to = std::min(text.find('\n', from), text.size());
-        lines.push_back(text.substr(from, to - from));
-        from = to + 1;
-    }
-    return lines;
-}
-
-// Each line centred on (x, y) as a block, the main font scaled down so the
-// widest line fits `room` pixels.
-void RenderCentred(const std::string& text, int x, int y, float room) {
-    const std::vector<std::string> lines = Lines(text);
-    int widest = 1;
-    for (const std::string& line : lines) widest = std::max(widest, comix->GetStringLenght(line.c_str()));
-    const float scale = std::min(1.0f, room / static_cast<float>(widest));
-    comix->SetSize(scale);
-    const float step = static_cast<float>(comix->size) * scale;
-    float ly = static_cast<float>(y) - step * static_cast<float>(lines.size() - 1) / 2;
-    for (const std::string& line : lines) {
-        comix->spot = ZOT::ZENUM::MID;
-        comix->Rende(x, static_cast<int>(ly), line.c_str());
-        ly += step;
-    }
-    comix->SetSize(1);
-}
 
 constexpr std::string_view kExtension = ".pzl";
 // A save that cannot be started is drawn darker.
@@ -209,8 +180,8 @@ void PUZZLE_SAVEPANEL::Render() {
     for (int i = numPage * GAME::kFramesPerPage; i <= GAME::LastOnPage(vFrameList, numPage); ++i) {
         const FRAME& frame = *vFrameList[static_cast<std::size_t>(i)];
         if (frame.fault.empty()) continue;
-        RenderCentred(frame.fault, static_cast<int>(frame.pos.x), static_cast<int>(frame.pos.y),
-                      (frame.data.v[2].x - frame.data.v[0].x) * frame.size.x - 12);
+        GAME::RenderFittedLines(*comix, static_cast<int>(frame.pos.x), static_cast<int>(frame.pos.y),
+                                frame.fault.c_str(), (frame.data.v[2].x - frame.data.v[0].x) * frame.size.x - 12);
     }
     comix->SetColor(colour);
     forward->Render(0);

@@ -5,6 +5,10 @@
 #include <thread>
 
 #include "GAME/GameMain.h"
+#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/SCORE_BOARD.h"
+#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "gfx/HELPERS/BOTTONATION.h"
 
 void MenuGame::SetUp() {
     platform = &ZOT::platform::UseHeadless();
@@ -23,4 +27,16 @@ void MenuGame::SetUp() {
     player->Wait(0.2f);
     ASSERT_NE(puzzle, nullptr);
     ASSERT_EQ(puzzle->Settings, nullptr) << "the first frame applies the preferences";
+}
+
+std::size_t MenuGame::CloseWinAndCountScores(GAME::PUZZLE_PIECES_SYSTEM& board) {
+    player->Wait(1);
+    ClickOn(board.winPanel->buttonNo.get());
+    if (!WaitFor([&] { return puzzle->pPieceSys == nullptr; }, 5)) {
+        ADD_FAILURE() << "the win dialog did not close";
+        return 0;
+    }
+    EXPECT_TRUE(puzzle->BtnScors->active) << "a finished puzzle offers the score board";
+    ClickOn(puzzle->BtnScors);
+    return puzzle->scbrd ? puzzle->scbrd->vectLiders.size() : 0;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "GAME/GameGlobals.h"
@@ -32,6 +33,10 @@ protected:
         }
         return done();
     }
+
+    // Closes the win dialog with its button, back to the book, and opens the
+    // score board; how many results it lists.
+    std::size_t CloseWinAndCountScores(GAME::PUZZLE_PIECES_SYSTEM& board);
 
     testsupport::GameFolder folder{false};
     // The desktop the game boots on; a derived fixture may set another in its

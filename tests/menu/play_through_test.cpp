@@ -18,9 +18,7 @@
 #include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
 #include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
 #include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
-#include "GAME/OBJECTS/SCORE_BOARD.h"
 #include "gfx/HELPERS/BOTTONATION.h"
-#include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "tests/menu/MenuGame.h"
 #include "tests/support/TempDir.h"
 
@@ -81,16 +79,10 @@ TEST_F(MenuGame, PictureFromTheSecondTabIsPlayedToTheWinAndTheBookComesBack) {
     EXPECT_FALSE(board.regBitch) << "not a new picture";
     // The win is on disk before the player even closes the dialog.
     EXPECT_EQ(CompletedOnDisk(*c.profile), 1);
-    player->Wait(1);
-    ClickOn(board.winPanel->buttonNo.get());
-    ASSERT_TRUE(WaitFor([&] { return c.pPieceSys == nullptr; }, 5));
+    // The finished puzzle is on the score board after the earlier one.
+    EXPECT_EQ(CloseWinAndCountScores(board), 2u);
     EXPECT_EQ(c.MenuState, PUZZLE::MENU);
     EXPECT_EQ(c.numgroup, 2);
-    // The finished puzzle is on the score board after the earlier one.
-    ASSERT_TRUE(c.BtnScors->active);
-    ClickOn(c.BtnScors);
-    ASSERT_NE(c.scbrd, nullptr);
-    EXPECT_EQ(c.scbrd->vectLiders.size(), 2u);
 }
 
 TEST_F(MenuGame, AHalfDoneBigPuzzleIsSavedResumedByANewGameFromItsFilesAndFinished) {
@@ -191,13 +183,8 @@ TEST_F(MenuGame, AHalfDoneBigPuzzleIsSavedResumedByANewGameFromItsFilesAndFinish
     ASSERT_TRUE(WaitFor([&] { return board->winPanel != nullptr; }, 60));
     EXPECT_TRUE(board->regBitch) << "the first time this picture was finished";
     EXPECT_FALSE(std::filesystem::exists(save));
-    player->Wait(1);
-    ClickOn(board->winPanel->buttonNo.get());
-    ASSERT_TRUE(WaitFor([&] { return again.pPieceSys == nullptr; }, 5));
+    EXPECT_EQ(CloseWinAndCountScores(*board), 1u);
     EXPECT_FALSE(again.saves);
-    ClickOn(again.BtnScors);
-    ASSERT_NE(again.scbrd, nullptr);
-    ASSERT_EQ(again.scbrd->vectLiders.size(), 1u);
 }
 
 TEST_F(MenuGame, SetUpScreenCutsThePreviewAsChosenAndOkPlaysIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
@@ -190,24 +191,29 @@ void ScriptedPlayer::TogglePocket(GAME::PUZZLE_PIECES_SYSTEM& board) {
     Wait(0.6f);  // half a second of slide
 }
 
+bool ScriptedPlayer::DragFirst(GAME::PUZZLE_PIECES_SYSTEM& board,
+                               const std::function<bool(const GAME::PUZZLE_PIECES*, ZST::iPOINT)>& wanted,
+                               ZST::iPOINT to) {
+    for (const GAME::PUZZLE_PIECES* p : board.pieceList) {
+        ZST::iPOINT at;
+        if (!GrabPoint(board, p, &at) || !wanted(p, at)) continue;
+        Drag(at, to);
+        Wait(0.3f);
+        return true;
+    }
+    return false;
+}
+
 int ScriptedPlayer::FillPocket(GAME::PUZZLE_PIECES_SYSTEM& board, int count) {
     TogglePocket(board);
     const PUZZLE_POCKET& pocket = *board.pocket;
+    const auto inner = [&](const GAME::PUZZLE_PIECES* p, ZST::iPOINT at) {
+        return !p->borda && p->nstr == 0 && p->vk == 0 && Waiting(board, p) && (at.x > pocket.w || at.y > pocket.h);
+    };
     int moved = 0;
-    for (bool found = true; moved < count && found;) {
-        found = false;
-        for (GAME::PUZZLE_PIECES* p : board.pieceList) {
-            ZST::iPOINT at;
-            if (p->borda || p->nstr != 0 || p->vk != 0 || !Waiting(board, p) || !GrabPoint(board, p, &at) ||
-                (at.x <= pocket.w && at.y <= pocket.h))
-                continue;
-            Drag(at, ZST::iPOINT(pocket.w / 3 + moved * 25, pocket.h / 3 + moved * 20));
-            Wait(0.3f);
-            ++moved;
-            found = true;
-            break;
-        }
-    }
+    while (moved < count &&
+           DragFirst(board, inner, ZST::iPOINT(pocket.w / 3 + moved * 25, pocket.h / 3 + moved * 20)))
+        ++moved;
     TogglePocket(board);
     return moved;
 }
@@ -216,16 +222,7 @@ void ScriptedPlayer::EmptyPocket(GAME::PUZZLE_PIECES_SYSTEM& board) {
     TogglePocket(board);
     const PUZZLE_POCKET& pocket = *board.pocket;
     const ZST::iPOINT out((pocket.w + game_.GetScreenWidth()) / 2, (pocket.h + game_.GetScreenHeight()) / 2);
-    for (bool found = true; found;) {
-        found = false;
-        for (GAME::PUZZLE_PIECES* p : board.pieceList) {
-            ZST::iPOINT at;
-            if (p->vk == 0 || !GrabPoint(board, p, &at)) continue;
-            Drag(at, out);
-            Wait(0.3f);
-            found = true;
-            break;
-        }
+    while (DragFirst(board, [](const GAME::PUZZLE_PIECES* p, ZST::iPOINT) { return p->vk != 0; }, out)) {
     }
     TogglePocket(board);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ST/STDATA.h"
 
@@ -70,6 +71,10 @@ private:
     void Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT at);
     // The highest point straight above `at` that still takes the same piece.
     static ZST::iPOINT TopOf(GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT at);
+    // Drags the top-most piece that `wanted` picks (given where a press takes
+    // it) to `to`; false when there is none.
+    bool DragFirst(GAME::PUZZLE_PIECES_SYSTEM& board,
+                   const std::function<bool(const GAME::PUZZLE_PIECES*, ZST::iPOINT)>& wanted, ZST::iPOINT to);
     // Clicks the pocket's button and waits for the slide to end.
     void TogglePocket(GAME::PUZZLE_PIECES_SYSTEM& board);
 
