@@ -64,7 +64,9 @@ int ST_GAME::Init(const char* company, const char* product) {
     m_product_name = product;
     if (!getcwd(TmpCh, sizeof(TmpCh))) TmpCh[0] = 0;
     std::printf("Execution dir is %s\n", TmpCh);
-    if (!std::filesystem::is_directory(GetGameProfileDirg())) CreateDefaultConfig();
+    // The game's folder alone is not a configuration: its players may be there
+    // while game.xml is not.
+    if (!std::filesystem::is_regular_file(std::string(GetGameProfileDirg()) + "game.xml")) CreateDefaultConfig();
     LoadGameConfig();
     MiddleScreen = ZST::iPOINT(window._logicalWidth / 2, window._logicalHeight / 2);
     MS = &MiddleScreen;
@@ -315,6 +317,7 @@ void ST_GAME::WndProc(const platform::Message& m) {
             INPUTNAME.EventKeyDown(m.vk);
             break;
         case MsgType::KeyUp: INPUTNAME.EventKeyUp(m.vk); break;
+        case MsgType::TextInput: INPUTNAME.EventText(m.text); break;
     }
 }
 

@@ -54,11 +54,27 @@ void ST_INPUT::EventKeyDown(int code) {
     keyRelease[code] = false;
     keys.lastkey = code;
     keys.lastchar = static_cast<char>(code);
-    // The whole first UTF-16 unit is looked at, so a character whose low byte is
-    // zero still counts as typed text.
+    if (IsEditingKey(code)) return;
+    // Read in whole UTF-16 units, so a character whose low byte is zero still
+    // counts as typed text.
+    const std::u16string text = LastSumbolText();
+    if (text.empty()) return;
     // Only ever raised here: a later key without text in the same step must not
     // hide the text typed before it.
-    if (!IsEditingKey(code) && (lastSumbol[0] != 0 || lastSumbol[1] != 0)) keys.event = true;
+    keys.event = true;
+    // Several presses in one step each keep their text, so fast typing loses none.
+    typed.append(text);
+}
+
+std::u16string ST_INPUT::LastSumbolText() const {
+    std::u16string text;
+    for (std::size_t i = 0; i < 15; ++i) {
+        char16_t unit;
+        std::memcpy(&unit, lastSumbol + i * 2, 2);
+        if (unit == 0) break;
+        text.push_back(unit);
+    }
+    return text;
 }
 
 void ST_INPUT::EventKeyUp(int code) {
@@ -133,6 +149,7 @@ int ST_INPUT::Update(int) {
     keys.lastkey = 0;
     keys.lastchar = 0;
     keys.event = false;
+    typed.clear();
     mouse.dblClick = false;
     mouse.offset = ZST::iPOINT(0, 0);
     return 1;

@@ -5,6 +5,9 @@
 // game always sees the press first.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ST/STDATA.h"
 
 namespace ZOT {
@@ -39,6 +42,8 @@ public:
     void EventMouseDblClick() { mouse.dblClick = true; }
     void EventKeyDown(int code);
     void EventKeyUp(int code);
+    // Text that came without a key press of its own (an input method's commit).
+    void EventText(std::u16string_view text) { typed.append(text); }
 
     // Queries.
     int Lkm() const { return mouse.lkm; }
@@ -58,6 +63,9 @@ public:
     int IsMouseInFrame(int x, int y, int w, int h) const;
     char GetLastChar() const { return keys.event ? keys.lastchar : 0; }
     bool Event() const { return keys.event; }
+    // Everything typed during the current step, in order, as UTF-16: the text of
+    // each key press and each text event. Empty after `Update`.
+    const std::u16string& Typed() const { return typed; }
     void DropMouse() {
         mouse.lkm = mouse.rkm = mouse.mkm = 0;
         for (bool& r : heldRelease) r = false;
@@ -75,11 +83,14 @@ public:
 
 private:
     void Button(int& counter, bool& release, bool down);
+    // The text of the last key press: `lastSumbol` up to its first zero unit.
+    std::u16string LastSumbolText() const;
 
     // Releases that came before the game saw their press: left, middle, right
     // button, then the keys.
     bool heldRelease[3] = {};
     bool keyRelease[256] = {};
+    std::u16string typed;
 };
 
 }  // namespace ZOT

@@ -71,7 +71,7 @@ PUZZLE::PUZZLE() {
     ScrH = Game->GetScreenHeight();
     {
         PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
-        changePlayer = new ZSPRITE(chCHANGE_PLAYER);
+        changePlayer = new ZBUTTON(chCHANGE_PLAYER);
         UpPanelka = new ZBUTTON(chMAIN_MENU_UP_PANELKA);
         DwnPanel = new ZSPRITE(chMAIN_MENU_DWN_PANELKA);
         DwnPanel->CompressTexture();

@@ -111,7 +111,7 @@ public:
     ZSPRITE* DwnPanel = nullptr;
     ZSPRITE* AtlasP4 = nullptr;
     ZSPRITE* Border = nullptr;
-    ZSPRITE* changePlayer = nullptr;
+    ZBUTTON* changePlayer = nullptr;  // the plate with the change-player caption
     ZSPRITE* LCorner = nullptr;
     ZSPRITE* RCorner = nullptr;
     ZBUTTON* UpPanelka = nullptr;

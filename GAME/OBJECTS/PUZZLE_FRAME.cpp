@@ -60,7 +60,12 @@ bool PUZZLE::UpdateWindows() {
         UpdateSettings();
         return true;
     }
-    if (profile->Update() == -6) return true;  // the player manager is open
+    const int player = profile->Update();
+    if (player == PROFILE::BUSY) return true;  // the player manager is open
+    if (player == PROFILE::CHANGES) {          // another player: his saves, boards and preferences
+        ReloadSaves();
+        SetPrefences();
+    }
     if (saveFailQ) {
         const int r = saveFailQ->Update(0, 0);
         if (r == 0) return true;
@@ -119,6 +124,12 @@ bool PUZZLE::UpdateWindows() {
 }
 
 void PUZZLE::UpdateMenu() {
+    // The top panel with the player's name, or the plate hanging under it.
+    if (UpPanelka->Update(0, 0) != 0 || changePlayer->Update(0, 0) != 0) {
+        Play(eButton);
+        profile->SaveSettings();
+        profile->AddProfile();
+    }
     BtnStart->Update(0, 0);  // its action starts the puzzle
     if (BtnScors->Update(0, 0) && BtnScors->active) {
         Play(eButton);

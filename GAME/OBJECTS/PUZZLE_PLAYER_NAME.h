@@ -5,11 +5,15 @@
 
 namespace GAME {
 
-// A player's name is also his folder's name, so a name read from disk (LC.pzl, a
-// folder listing) or asked about is used only when it names exactly one folder
-// inside the profile folder and is text the game can show: not empty, not "." or
-// "..", no path separator of either system, no control bytes, valid UTF-8 and
-// short enough to be a file name.
-bool IsSafePlayerName(std::string_view name);
+// A player's name is also his folder's name, so a name typed, read from disk
+// (LC.pzl, a folder listing) or asked about is used only when it names exactly
+// one folder inside the profile folder and is text the game can show: not
+// empty, not "." or "..", no path separator of either system, no control bytes,
+// valid UTF-8 and short enough to be a file name.
+// When the name is about to be used as a folder, `profileFolder` (ending in a
+// separator) is given too: the name must then not be taken there by anything
+// but a real folder. A symbolic link would lead out of the profile folder, and
+// a file cannot hold a player.
+bool IsSafePlayerName(std::string_view name, const char* profileFolder = nullptr);
 
 }  // namespace GAME

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/OBJECTS/PUZZLE_PLAYER_NAME.h"
 #include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE_FILE.h"
 #include "GAME/OBJECTS/PUZZLE_SCREEN_VARIANT.h"
@@ -42,15 +43,8 @@ PROFILE::PROFILE(ZOT::ZFONT* f)
     std::printf("Profile start\n");
     ZOT::ifile.Log("PROFILE::PROFILE");
 
-    if (!ZOT::ifile.CheckFileExist(GetGameProfileDir())) {
-        std::printf("FirstTimeStart %s\n", adrdata.c_str());
-        CreateDefault();
-        AddProfile();
-    } else if (!GetLastCharacter()) {
-        ZOT::ifile.Log("Character invalid");
-        SetLastCharacter();
-        CreateProfileDir();
-    } else {
+    GetGameProfileDir();
+    if (GetLastCharacter()) {
         // The folder comes first, so the default record that replaces a missing
         // set.bin has somewhere to go.
         if (!ZOT::ifile.CheckFileExist(GetPlayerDir())) {
@@ -61,8 +55,20 @@ PROFILE::PROFILE(ZOT::ZFONT* f)
         }
         LoadSettings();
         std::printf("PROFILE::PROFILE end %u\n", data->pieces);
+    } else if (!GetNames().empty()) {
+        ZOT::ifile.Log("Character invalid");
+        SetLastCharacter();
+        CreateProfileDir();
+    } else {
+        // Nobody has played yet. The engine may have made the game's folder
+        // already, for its screen configuration, but it holds no player.
+        std::printf("FirstTimeStart %s\n", adrdata.c_str());
+        CreateDefault();
+        AddProfile();
     }
 }
+
+PROFILE::~PROFILE() = default;
 
 const char* PROFILE::GetProfileDir() {
     adrdata = ZOT::GetGame()->GetProfileDirg();
@@ -111,7 +117,7 @@ int PROFILE::GetLastCharacter() {
     std::string text;
     if (!ZOT::ifile.CheckFileExist(path.c_str()) || !ReadSmallFile(path, NAME_MAX + 1, text)) return 0;
     std::printf("Readed last character is %s\n", text.c_str());
-    if (!IsSafePlayerName(text)) {
+    if (!IsSafePlayerName(text, adrdata.c_str())) {
         std::printf("Last character refused\n");
         return 0;
     }
@@ -167,16 +173,70 @@ PUZZLE_PLAYER_PROFILE* PROFILE::GetSettings() {
     return data.get();
 }
 
-// The player manager would list these names (it borrows them from `names`) so that
-// a first player can type his own. The game has no manager window yet, so on a
-// first run the default player simply stays current.
-void PROFILE::AddProfile() { GetNames(); }
+void PROFILE::AddProfile() {
+    manager = std::make_unique<PAZZLE_PROFILE_MANAGER>(chEDITBOX, font, adrdata);
+    // The newest name added is shown on top and selected: the current player
+    // comes last, so OK at once keeps him.
+    for (const std::string& player : GetNames())
+        if (player != name) manager->AddName(player.c_str());
+    manager->AddName(name.c_str());
+    ShowPlayers();
+}
 
-// The player manager is the only window the profile drives, and the game has none
-// yet: nothing to update, draw or lay out, and nothing to report.
-int PROFILE::Update() { return 0; }
-void PROFILE::Render() {}
-void PROFILE::Reset(int, int) {}
+int PROFILE::Update() {
+    if (!manager) return 0;
+    switch (manager->Update(0, 0)) {
+        case PAZZLE_PROFILE_MANAGER::CANCEL: manager.reset(); return 0;
+        case PAZZLE_PROFILE_MANAGER::ACCEPT: return TakeChosen();
+        case PAZZLE_PROFILE_MANAGER::MURDER: return DeleteSelected();
+        default: return BUSY;
+    }
+}
+
+bool PROFILE::Become(const char* player) {
+    // The list offers only usable names, but the disk may have changed since.
+    if (!player || !IsSafePlayerName(player, adrdata.c_str())) {
+        std::printf("Player refused\n");
+        return false;
+    }
+    std::printf("manager send new name\n");
+    name = player;
+    std::printf("name lengh %zu\n", name.size());
+    SetLastCharacter();
+    LoadSettings();
+    return true;
+}
+
+int PROFILE::TakeChosen() {
+    const bool changed = Become(manager->GetCurString());
+    manager.reset();
+    return changed ? CHANGES : 0;
+}
+
+int PROFILE::DeleteSelected() {
+    const char* selected = manager->GetCurString();
+    if (!selected) return BUSY;
+    const std::string player = selected;
+    const std::string path = GetGameProfileDir() + player;
+    std::printf("DELETING %s\n", path.c_str());
+    // Only a real folder of a usable name is deleted; a link inside it goes as a
+    // link, and what it points to stays.
+    if (!IsSafePlayerName(player, adrdata.c_str()) || ZOT::ifile.DirDel(path.c_str()) != 1) {
+        std::printf("Player not deleted %s\n", path.c_str());
+        ZOT::ifile.Log("Player not deleted", path.c_str());
+        return BUSY;
+    }
+    manager->DelName();
+    return Become(manager->GetCurString()) ? CHANGES : BUSY;
+}
+
+void PROFILE::Render() {
+    if (manager) manager->Render(0);
+}
+
+void PROFILE::Reset(int, int) {
+    if (manager) manager->Reset();
+}
 
 void PROFILE::RenderName(int x, int y) {
     if (!font) {
@@ -219,6 +279,11 @@ int PROFILE::GetScore4Player(const char* player) {
     }
     if (name == player) return static_cast<int>(data->score);
     return -1;
+}
+
+void PROFILE::ShowPlayers() const {
+    std::printf("adrdata %s\n", adrdata.c_str());
+    for (const std::string& player : names) std::printf("name %s\n", player.c_str());
 }
 
 int PROFILE::CheckName(const char* player) {

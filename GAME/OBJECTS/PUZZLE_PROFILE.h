@@ -18,11 +18,20 @@ class ZFONT;
 
 namespace GAME {
 
+class PAZZLE_PROFILE_MANAGER;
+
 class PROFILE {
 public:
+    // What Update reports to the menu.
+    enum Report { BUSY = -6, CHANGES = -5 };
+
     // Finds the player who played last, or makes the default player current,
-    // creating whatever folders are missing.
+    // creating whatever folders are missing. When nobody has played yet, the
+    // player manager opens at once so the first player can type his name.
     explicit PROFILE(ZOT::ZFONT* font);
+    ~PROFILE();
+    PROFILE(const PROFILE&) = delete;
+    PROFILE& operator=(const PROFILE&) = delete;
 
     // Store the engine's profile folder (company) or the game's in `adrdata`.
     const char* GetProfileDir();
@@ -45,11 +54,17 @@ public:
     // The record stays the same object for the whole run, whoever plays.
     PUZZLE_PLAYER_PROFILE* GetSettings();
 
+    // Opens the player manager with every player listed, the current one on top
+    // and selected.
     void AddProfile();
-    // Drives the player manager; 0 while no manager is open.
+    // Drives the open player manager: BUSY while it stays open and takes the
+    // input, CHANGES when another player became current (the manager may stay
+    // open, after a delete), 0 when there is no manager or it closed without a
+    // change.
     int Update();
     void Render();
     void RenderName(int x, int y);
+    // Lays the open manager out for the current screen; w and h are not used.
     void Reset(int w, int h);
 
     // The player folders, newest name first; unusable names are left out.
@@ -59,6 +74,8 @@ public:
     int GetScore4Player(const char* player);
     // 1 when the game's profile folder holds an entry of that name.
     int CheckName(const char* player);
+    // The profile folder and the player folders, on the standard output.
+    void ShowPlayers() const;
 
     std::string adrdata;
     std::string name;
@@ -66,8 +83,17 @@ public:
     ZOT::ZFONT* font = nullptr;
     bool firstTime = false;
     std::vector<std::string> names;
+    std::unique_ptr<PAZZLE_PROFILE_MANAGER> manager;  // while open
 
 private:
+    // `player` becomes current, with his folder and record, when his name can
+    // be a folder of its own; else nothing changes.
+    bool Become(const char* player);
+    // The manager's choice becomes current and the manager closes.
+    int TakeChosen();
+    // Deletes the selected player's folder; on success the manager's next
+    // choice becomes current. A folder that cannot be deleted keeps its player.
+    int DeleteSelected();
     // The display fields come from the engine's screen configuration, which is
     // the authority for them, never from set.bin.
     void TakeDisplayFromConfig();

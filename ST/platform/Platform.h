@@ -28,6 +28,7 @@ enum class MsgType {
     KillFocus,
     SetFocus,
     Close,
+    TextInput,  // text without a key press of its own: an input method's commit
 };
 
 struct Message {
@@ -35,7 +36,7 @@ struct Message {
     int x = 0, y = 0;
     int vk = 0;           // virtual-key code of key messages
     int active = 0;       // Activate only
-    std::u16string text;  // KeyDown: what the keyboard layout typed for this press
+    std::u16string text;  // KeyDown: what the keyboard layout typed for this press; TextInput: the text
 };
 
 struct DisplayMode {

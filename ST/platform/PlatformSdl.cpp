@@ -199,10 +199,13 @@ private:
         m.type = down ? MsgType::KeyDown : MsgType::KeyUp;
         m.vk = vk;
         if (down) {
-            // SDL queues the text a key press typed right behind the press.
-            SDL_Event text;
-            if (SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
-                m.text = Utf8ToUtf16(text.text.text);
+            // SDL queues the text a key press typed right behind the press. Only
+            // the very next event is its text: a key that types nothing (Shift,
+            // Backspace) must not take the text of a key pressed after it.
+            SDL_Event next;
+            if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                next.type == SDL_TEXTINPUT && SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+                m.text = Utf8ToUtf16(next.text.text);
         }
         pending_.push_back(m);
     }
@@ -220,6 +223,14 @@ private:
             case SDL_MOUSEBUTTONUP: TranslateButton(e.button, false); break;
             case SDL_KEYDOWN: TranslateKey(e.key, true); break;
             case SDL_KEYUP: TranslateKey(e.key, false); break;
+            case SDL_TEXTINPUT: {
+                // Text that no key press took: an input method's commit.
+                Message m;
+                m.type = MsgType::TextInput;
+                m.text = Utf8ToUtf16(e.text.text);
+                pending_.push_back(m);
+                break;
+            }
             default: break;
         }
     }

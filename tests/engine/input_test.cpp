@@ -161,3 +161,23 @@ TEST(InputKeys, TypedTextMakesAnEventExceptForEditingKeys) {
     in.EventKeyDown(0x70);
     EXPECT_FALSE(in.Event());
 }
+
+TEST(InputKeys, TheTextOfAStepCollectsEveryPressAndEveryTextEvent) {
+    ST_INPUT in;
+    const std::u16string a = u"a", ya = u"я", fifteen(15, u'x');
+    in.SetTypedText(a.data(), 1);
+    in.EventKeyDown(0x41);
+    in.EventText(u"бв");  // an input method's commit
+    in.SetTypedText(ya.data(), 1);
+    in.EventKeyDown(0x5A);
+    in.SetTypedText(a.data(), 1);
+    in.EventKeyDown(0x08);  // an editing key types nothing, whatever came with it
+    in.SetTypedText(fifteen.data(), 15);
+    in.EventKeyDown(0x58);  // as much as the buffer holds, without a terminator
+    EXPECT_EQ(in.Typed(), u"aбвя" + fifteen);
+    in.Update(0);
+    EXPECT_TRUE(in.Typed().empty());
+    in.SetTypedText(nullptr, 0);
+    in.EventKeyDown(0x70);
+    EXPECT_TRUE(in.Typed().empty());
+}

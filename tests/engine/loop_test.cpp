@@ -94,13 +94,16 @@ TEST_F(LoopTest, FirstStartWritesDefaultConfig) {
         std::vector<platform::DisplayMode> modes;
         const char* res;
         const char* support;
+        bool playerFolder;  // the game's folder is there, game.xml is not
     };
     const Case cases[] = {
-        {{{800, 600, 60}, {1024, 768, 60}}, "resX=\"1024\" resY=\"768\"", "support1024=\"true\""},
-        {{{1024, 768, 75}, {1920, 1080, 60}}, "resX=\"1920\" resY=\"1080\"", "support1024=\"false\""},
+        {{{800, 600, 60}, {1024, 768, 60}}, "resX=\"1024\" resY=\"768\"", "support1024=\"true\"", false},
+        {{{1024, 768, 75}, {1920, 1080, 60}}, "resX=\"1920\" resY=\"1080\"", "support1024=\"false\"", false},
+        {{{800, 600, 60}, {1024, 768, 60}}, "resX=\"1024\" resY=\"768\"", "support1024=\"true\"", true},
     };
     for (const Case& c : cases) {
         fs::remove_all(home);
+        if (c.playerFolder) fs::create_directories(ConfigPath().parent_path() / "Игрок");
         hp->SetDisplayModes(c.modes);
         Start();
         std::ifstream in(ConfigPath(), std::ios::binary);
@@ -236,10 +239,15 @@ TEST_F(LoopTest, MouseIsMappedFromBackBufferToLogicalPixels) {
     hp->PushMouseMove(240 + 720, 540);
     hp->Push(platform::MsgType::LButtonDown);
     hp->PushKeyDown(0x41, u"ф");
+    platform::Message commit;  // an input method's text, without a key press of its own
+    commit.type = platform::MsgType::TextInput;
+    commit.text = u"ёж";
+    hp->Push(commit);
     Step(5);
     EXPECT_EQ(game->INPUTNAME.GetMouseX(), 512);
     EXPECT_EQ(game->INPUTNAME.GetMouseY(), 384);
     EXPECT_EQ(game->INPUTNAME.Lkm(), 1);
     EXPECT_EQ(game->INPUTNAME.Key(0x41), 1);
     EXPECT_TRUE(game->INPUTNAME.Event());
+    EXPECT_EQ(game->INPUTNAME.Typed(), u"фёж");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 
 #include "tests/support/TempDir.h"
@@ -30,6 +31,21 @@ public:
 
     std::filesystem::path Game() const { return game_; }
     std::filesystem::path Home() const { return home_; }
+    // The game's profile folder: the company and product folders that
+    // config.xml names, below the documents folder.
+    std::filesystem::path Profiles() const {
+        pugi::xml_document doc;
+        doc.load_file((game_ / "config.xml").c_str());
+        const pugi::xml_node config = doc.first_child();
+        return home_ / config.child("company").attribute("var").as_string() /
+               config.child("product").attribute("var").as_string();
+    }
+    // Someone who has played before: his folder and LC.pzl naming him, so the
+    // game starts in the menu instead of asking a first player for his name.
+    void AddLastPlayer(const std::string& name) const {
+        std::filesystem::create_directories(Profiles() / name);
+        WriteBytes(Profiles() / "LC.pzl", name);
+    }
 
 private:
     TempDir dir_;

@@ -60,6 +60,7 @@ void RunFor(std::chrono::milliseconds time) {
 TEST(StartupOnDisplay, SplashThenTheMenu) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     testsupport::GameFolder folder(true);
+    folder.AddLastPlayer("Игрок");  // no player manager over the menu
     GameSetUp();
     Game->iRun = 1;
     RunFor(std::chrono::milliseconds(600));

@@ -14,6 +14,7 @@ void MenuGame::SetUp() {
     platform = &ZOT::platform::UseHeadless();
     platform->SetDesktop(desktop.x, desktop.y);
     platform->SetDisplayModes({{1024, 768, 60}});
+    if (!firstStart) folder.AddLastPlayer("Игрок");
     GameSetUp();
     // The loading thread runs in real time; the loop only shows its progress.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);

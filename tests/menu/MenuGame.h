@@ -1,6 +1,6 @@
 // The real game booted on the headless platform in a private copy of the
-// generated game directory, loaded and showing the menu, with a scripted player
-// at its controls.
+// generated game directory, loaded and showing the menu (or, on a first start,
+// the player manager), with a scripted player at its controls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,6 +38,9 @@ protected:
     // score board; how many results it lists.
     std::size_t CloseWinAndCountScores(GAME::PUZZLE_PIECES_SYSTEM& board);
 
+    // Off: a player has played before and the game starts in the menu. On:
+    // nobody has, and the game starts with the player manager open.
+    bool firstStart = false;
     testsupport::GameFolder folder{false};
     // The desktop the game boots on; a derived fixture may set another in its
     // constructor.

@@ -1,6 +1,7 @@
 #include "tests/profile/ProfileTest.h"
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/GameGlobals.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +27,8 @@ std::string WindowsBytes(const std::string& raw) {
 }
 
 ProfileTest::ProfileTest() {
+    // The player manager, open on a first start, lays itself out on the screen.
+    Game = game.game.get();
     // The tables are process-wide and the same for every test: read them once.
     if (!chTEXT_DEFAULT_NAME) {
         testsupport::TempDir tables;
@@ -34,6 +37,11 @@ ProfileTest::ProfileTest() {
         LoadConfig();
         fs::current_path(old);
     }
+}
+
+ProfileTest::~ProfileTest() {
+    profile.reset();
+    Game = nullptr;
 }
 
 void ProfileTest::MakePlayer(const std::string& player, const std::string& setBin, bool last) {

@@ -42,6 +42,7 @@ std::string WindowsBytes(const std::string& raw);
 class ProfileTest : public ::testing::Test {
 protected:
     ProfileTest();
+    ~ProfileTest() override;
 
     std::filesystem::path Company() const { return game.home / "Студия"; }
     std::filesystem::path GameDir() const { return Company() / "Пазлы"; }

@@ -1,7 +1,9 @@
 // Which player is current after start-up, and which folders and files start-up
-// leaves behind, for a fresh account, a removed folder and a damaged LC.pzl.
+// leaves behind, for a fresh account (the player manager opens), a removed
+// folder and a damaged LC.pzl.
 #include <set>
 
+#include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
 #include "tests/profile/ProfileTest.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +20,7 @@ std::set<std::string> Entries(const fs::path& dir) {
 
 }  // namespace
 
-TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayer) {
+TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayerAndOpensTheManager) {
     // Either nothing exists yet, or the engine has just made the game folder for
     // its screen configuration.
     for (const bool engineMadeTheFolder : {false, true}) {
@@ -26,7 +28,9 @@ TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayer) {
         fs::remove_all(Company());
         if (engineMadeTheFolder) fs::create_directories(GameDir());
         GAME::PROFILE& p = Start();
-        EXPECT_EQ(p.firstTime, !engineMadeTheFolder);
+        EXPECT_TRUE(p.firstTime);
+        ASSERT_NE(p.manager, nullptr) << "the first player types his name";
+        EXPECT_STREQ(p.manager->GetCurString(), "Игрок");
         EXPECT_EQ(p.name, "Игрок");
         EXPECT_TRUE(fs::is_directory(PlayerDir("Игрок")));
         EXPECT_EQ(LastCharacter(), "Игрок");
@@ -35,6 +39,16 @@ TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayer) {
         const RecordImage expected = NewPlayerImage();
         EXPECT_EQ(std::memcmp(p.GetSettings(), expected.bytes.data(), 76), 0);
     }
+}
+
+TEST_F(ProfileTest, WithoutLastCharacterTheDefaultPlayerPlaysIfAnyoneHasPlayed) {
+    MakePlayer("Маша", NewPlayerImage().bytes, false);
+    GAME::PROFILE& p = Start();
+    EXPECT_EQ(p.name, "Игрок");
+    EXPECT_EQ(p.manager, nullptr);
+    EXPECT_FALSE(p.firstTime);
+    EXPECT_EQ(LastCharacter(), "Игрок");
+    EXPECT_TRUE(fs::is_directory(PlayerDir("Игрок")));
 }
 
 TEST_F(ProfileTest, RemovedPlayerFolderIsMadeAgainWithANewRecord) {
@@ -96,5 +110,20 @@ TEST_F(ProfileTest, LastCharacterThatNamesNoFolderMeansTheDefaultPlayer) {
         EXPECT_EQ(Entries(GameDir()), (std::set<std::string>{"game.xml", "LC.pzl", "Игрок"}));
         EXPECT_EQ(Entries(Company()), (std::set<std::string>{"Пазлы", "Чужая"}));
         EXPECT_TRUE(fs::is_empty(Company() / "Чужая"));
+    }
+}
+
+TEST_F(ProfileTest, LastCharacterNamingALinkOrAFileMeansTheDefaultPlayer) {
+    fs::create_directories(Company() / "Чужая");
+    fs::create_directory_symlink(Company() / "Чужая", PlayerDir("Ссылка"));
+    WriteBytes((GameDir() / "заметки").string(), "");
+    for (const char* last : {"Ссылка", "заметки"}) {
+        SCOPED_TRACE(last);
+        WriteBytes((GameDir() / "LC.pzl").string(), last);
+        GAME::PROFILE& p = Start();
+        EXPECT_EQ(p.name, "Игрок");
+        EXPECT_EQ(LastCharacter(), "Игрок");
+        EXPECT_TRUE(fs::is_empty(Company() / "Чужая")) << "nothing written through the link";
+        EXPECT_EQ(ReadBytes((GameDir() / "заметки").string()), "");
     }
 }

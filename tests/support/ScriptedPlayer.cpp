@@ -9,6 +9,7 @@
 #include "GAME/OBJECTS/PUZZLE_POCKET.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "ST/ST_GAME.h"
+#include "ST/TextCodec.h"
 #include "ST/platform/PlatformHeadless.h"
 
 using ZOT::platform::MsgType;
@@ -94,6 +95,13 @@ void ScriptedPlayer::Key(int vk) {
     platform_.PushKeyUp(vk);
     Step();
     Step();
+}
+
+void ScriptedPlayer::Type(const char* utf8) {
+    ZOT::platform::Message m;
+    m.type = MsgType::TextInput;
+    m.text = ZOT::Utf8ToUtf16(utf8);
+    Send(m);
 }
 
 void ScriptedPlayer::WithControl(int vk) {

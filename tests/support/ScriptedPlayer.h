@@ -40,6 +40,9 @@ public:
     void RightClick(int x, int y);
     void Drag(ZST::iPOINT from, ZST::iPOINT to);
     void Key(int vk);
+    // Text as the desktop sends an input method's commit or a paste: one text
+    // event with all of it, no key press.
+    void Type(const char* utf8);
     // A key pressed while Control is held.
     void WithControl(int vk);
     ZST::iPOINT Mouse() const { return mouse_; }

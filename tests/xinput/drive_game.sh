@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The real game driven with real X input, as a person plays it first: pick a
-# category and a picture, play, leave the puzzle, quit. Arguments: the game
-# binary and the generated game directory. Skips (77) without a display or
-# xdotool.
+# The real game driven with real X input, as a person plays it first: type his
+# name, pick a category and a picture, play, leave the puzzle, quit. Arguments:
+# the game binary and the generated game directory. Skips (77) without a
+# display or xdotool.
 set -u
 game_bin="$1"
 data="$2"
@@ -43,6 +43,18 @@ win=$(timeout 20 xdotool search --sync --pid "$pid" | head -1)
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$win")"
 at() { xdotool mousemove $((X + $1)) $((Y + $2)) "${@:3}"; }
+
+# Nobody has played yet: the player manager is open. Add a player, type his
+# name, Enter, then OK; the menu then belongs to him.
+at 736 260 click 1
+sleep 1
+xdotool type --delay 80 "Masha"
+xdotool key Return
+sleep 1
+at 476 676 click 1
+wait_log "manager send new name" 10
+[ -f "$work/home/Уютные игры/Уютные пазлы/Masha/set.bin" ] || fail "no folder for the new player"
+sleep 1
 
 # The second category's tab, then a double click on its first picture.
 at 128 295 click 1

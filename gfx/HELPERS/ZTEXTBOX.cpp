@@ -1,0 +1,156 @@
+#include "gfx/HELPERS/ZTEXTBOX.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ST/ST_GAME.h"
+#include "ST/TextCodec.h"
+#include "gfx/HELPERS/ZFONT.h"
+
+using namespace ZOT;
+
+namespace {
+
+constexpr int kBackspace = 0x08, kLeft = 0x25, kRight = 0x27, kDelete = 0x2E;
+constexpr float kBlinkHalf = 0.5f;  // seconds shown, then as long hidden
+
+// Path separators, wildcards, quotes and the punctuation of file names and
+// formats; letters of any alphabet, digits, '-', '_' and parentheses pass.
+constexpr std::u16string_view kRefused = u".%'*^&,=+\"|!@$#\u2116<>:;/?\\`~[]{}";
+
+// Whether the filter lets `c` into a name. Each half of a surrogate pair is
+// refused, and with it the character beyond 16 bits.
+bool Accepts(char16_t c) {
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+    return !control && !surrogate && c != u' ' && kRefused.find(c) == std::u16string_view::npos;
+}
+
+}  // namespace
+
+ZTEXTBOX::ZTEXTBOX(const char* back, ZFONT* font_)
+    : inp(GetGame()->GetInput()), spr(std::make_unique<ZSPRITE>(back)), font(font_) {
+    const ZST::iPOINT c = *GetGame()->MS;
+    posX = static_cast<float>(c.x);
+    posY = static_cast<float>(c.y);
+    sizeFont = font ? static_cast<int>(static_cast<float>(font->size) * font->GetSize()) : 0;
+    spr->SetHotSpot(0, 0);
+    SetWidth(width);
+    SetHeigth(static_cast<float>(sizeFont) * 1.7f);
+    SetPos(posX, posY);
+}
+
+void ZTEXTBOX::SetPos(float x, float y) {
+    posX = x;
+    posY = y;
+    spr->pos = ZST::fPOINT(x, y);
+}
+
+void ZTEXTBOX::SetWidth(float w) {
+    width = w;
+    spr->SetSizePix(static_cast<int>(width), static_cast<int>(height));
+    // A font without size has no cells: nothing fits.
+    maxEl = sizeFont > 0 ? std::max(0, static_cast<int>(w / static_cast<float>(sizeFont) - 1)) : 0;
+}
+
+void ZTEXTBOX::SetHeigth(float h) {
+    height = h;
+    spr->SetSizePix(static_cast<int>(width), static_cast<int>(height));
+}
+
+int ZTEXTBOX::AddElement(char16_t c, int pos) {
+    if (static_cast<int>(TextBoxStr.size()) >= maxEl) return 1;
+    TextBoxStr.insert(TextBoxStr.begin() + std::clamp(pos, 0, static_cast<int>(TextBoxStr.size())), c);
+    return 0;
+}
+
+int ZTEXTBOX::DelElement(bool back) {
+    int& at = myinsert.Index;
+    if (back) {
+        if (at == 0) return 1;
+        TextBoxStr.erase(static_cast<std::size_t>(--at), 1);
+        return 0;
+    }
+    if (at >= static_cast<int>(TextBoxStr.size())) return 1;
+    TextBoxStr.erase(static_cast<std::size_t>(at), 1);
+    return 0;
+}
+
+void ZTEXTBOX::DelAllElement() {
+    TextBoxStr.clear();
+    myinsert.Index = 0;
+}
+
+std::string ZTEXTBOX::GetString() const { return Utf16ToUtf8(TextBoxStr); }
+
+void ZTEXTBOX::Blink(float dt) {
+    myinsert.timeShow += dt;
+    if (myinsert.timeShow < kBlinkHalf)
+        myinsert.blink = true;
+    else if (myinsert.timeShow < 2 * kBlinkHalf)
+        myinsert.blink = false;
+    else
+        myinsert.timeShow = 0;
+}
+
+void ZTEXTBOX::Focus() {
+    const int x = static_cast<int>(posX), y = static_cast<int>(posY);
+    if (!inp->IsMouseInFrame(x, y, static_cast<int>(width), static_cast<int>(height))) {
+        enable = false;
+        return;
+    }
+    enable = true;
+    // A press on a character puts the caret after it; the first half of the
+    // first cell and the margin put it at the start, beyond the text at the end.
+    const int left = x + indent, mx = inp->GetMouseX();
+    const int length = static_cast<int>(TextBoxStr.size());
+    if (mx < left + sizeFont / 2)
+        myinsert.Index = 0;
+    else if (mx >= left + length * sizeFont)
+        myinsert.Index = length;
+    else
+        myinsert.Index = (mx - left) / sizeFont + 1;
+}
+
+void ZTEXTBOX::Type(std::u16string_view text) {
+    std::printf("maxEl= %d\n", maxEl);
+    for (const char16_t c : text) {
+        if (!Accepts(c)) continue;
+        if (AddElement(c, myinsert.Index) != 0) return;  // full: the rest is dropped
+        ++myinsert.Index;
+    }
+}
+
+int ZTEXTBOX::Update(int, float) {
+    Blink(GetGame()->GetDt());
+    if (inp->Lkm() != 0) Focus();
+    if (!enable) return NONE;
+    const int length = static_cast<int>(TextBoxStr.size());
+    if (inp->KeyPressed(kRight) && myinsert.Index < length) ++myinsert.Index;
+    if (inp->KeyPressed(kLeft) && myinsert.Index > 0) --myinsert.Index;
+    if (inp->KeyPressed(kBackspace)) {
+        DelElement(true);
+        return BACKSPACE;
+    }
+    if (inp->KeyPressed(kDelete)) {
+        DelElement(false);
+        return DEL;
+    }
+    if (inp->Typed().empty()) return NONE;
+    Type(inp->Typed());
+    return TYPED;
+}
+
+int ZTEXTBOX::Render(int) {
+    spr->Render(0);
+    if (!font) return 0;
+    const int y = static_cast<int>(posY + (height - static_cast<float>(sizeFont)) / 2);
+    const int left = static_cast<int>(posX) + indent;
+    for (std::size_t i = 0; i < TextBoxStr.size(); ++i)
+        font->RenderLetter(TextBoxStr[i], left + static_cast<int>(i) * sizeFont, y);
+    if (enable && myinsert.blink) {
+        font->spot = ZENUM::UL;
+        font->Rende(left + myinsert.Index * sizeFont, y, "|");
+    }
+    return 0;
+}

@@ -1,0 +1,250 @@
+// The player manager in the running game: open on a first start and from the
+// menu's change-player plate, new players typed in, players switched and
+// deleted, and names that must never become folders refused.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
+#include "gfx/HELPERS/BOTTONATION.h"
+#include "gfx/HELPERS/ZBUTTON.h"
+#include "tests/menu/MenuGame.h"
+
+namespace fs = std::filesystem;
+using GAME::PUZZLE;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+constexpr int kBackspace = 0x08, kEnter = 0x0D, kEscape = 0x1B;
+
+class PlayerManager : public MenuGame {
+protected:
+    GAME::PAZZLE_PROFILE_MANAGER* Manager() { return controller().profile->manager.get(); }
+    const ZLISTBOX& List() { return *Manager()->list; }
+    // The names as the rows show them, top first.
+    std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        for (auto e = List().vect.rbegin(); e != List().vect.rend(); ++e) rows.push_back(e->string);
+        return rows;
+    }
+    std::string Selected() {
+        const char* s = Manager()->GetCurString();
+        return s ? s : "(none)";
+    }
+    void ClickName(const std::string& name) {
+        const ZLISTBOX& list = List();
+        for (std::size_t i = 0; i < list.vect.size(); ++i) {
+            if (list.vect[i].string != name) continue;
+            const int row = static_cast<int>(list.vect.size() - 1 - i) - list.firstEl;
+            player->Click(static_cast<int>(list.pos.x) + 150,
+                          static_cast<int>(list.pos.y) + list.offset_list_top + row * list.offset_in_list);
+            return;
+        }
+        ADD_FAILURE() << name << " is not listed";
+    }
+    // Add, the text typed as one commit, then Enter (nothing typed for an empty text).
+    void TypeNewName(const char* typed) {
+        ClickOn(Manager()->buttonAdd.get());
+        ASSERT_FALSE(Manager()->upd) << "the new-player dialog is open";
+        if (*typed) player->Type(typed);
+        player->Key(kEnter);
+        EXPECT_TRUE(Manager()->upd) << "and closed again";
+    }
+    fs::path Profiles() const { return folder.Profiles(); }
+    void Restart() {
+        delete puzzle;
+        puzzle = new PUZZLE();
+        player->Wait(0.2f);
+    }
+};
+
+class FirstStart : public PlayerManager {
+protected:
+    FirstStart() { firstStart = true; }
+};
+
+// Every entry below `root` except the subtree `skip`: folders as "/", links as
+// their target, files by content. Links are never followed.
+std::map<std::string, std::string> Tree(const fs::path& root, const fs::path& skip) {
+    std::map<std::string, std::string> tree;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        if (it->path() == skip) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string at = fs::relative(it->path(), root).string();
+        if (it->is_symlink())
+            tree[at] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory())
+            tree[at] = "/";
+        else
+            tree[at] = ReadBytes(it->path());
+    }
+    return tree;
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(FirstStart, TheFirstPlayerTypesHisNameAndIsBackAfterARestart) {
+    PUZZLE& c = controller();
+    ASSERT_NE(Manager(), nullptr) << "nobody has played: the manager is open";
+    EXPECT_EQ(Rows(), Names{"Игрок"});
+    EXPECT_TRUE(fs::is_directory(Profiles() / "Игрок"));
+    player->Key(kEscape);
+    EXPECT_EQ(c.quitQ, nullptr) << "the menu behind it takes no input";
+
+    ClickOn(Manager()->buttonAdd.get());
+    player->Type("Мап");
+    player->Key(kBackspace);
+    player->Type("ша");
+    EXPECT_EQ(Manager()->InputName->editText->GetString(), "Маша");
+    ClickOn(Manager()->buttonCancel.get());
+    EXPECT_FALSE(Manager()->upd) << "the manager's own buttons wait while the dialog is open";
+    player->Key(kEnter);
+    ASSERT_TRUE(Manager()->upd);
+    EXPECT_EQ(Rows(), (Names{"Маша", "Игрок"}));
+    EXPECT_EQ(Selected(), "Маша");
+    EXPECT_TRUE(Manager()->InputName->editText->TextBoxStr.empty()) << "ready for another name";
+    EXPECT_FALSE(fs::exists(Profiles() / "Маша")) << "a player only once OK is pressed";
+
+    ClickOn(Manager()->buttonOk.get());
+    EXPECT_EQ(Manager(), nullptr);
+    EXPECT_EQ(c.profile->name, "Маша");
+    EXPECT_EQ(ReadBytes(Profiles() / "LC.pzl"), "Маша");
+    EXPECT_TRUE(fs::exists(Profiles() / "Маша" / "set.bin"));
+    player->Key(kEscape);
+    EXPECT_NE(c.quitQ, nullptr) << "the menu is back";
+    player->Key(kEscape);
+
+    Restart();
+    EXPECT_EQ(controller().profile->name, "Маша");
+    EXPECT_EQ(Manager(), nullptr);
+}
+
+TEST_F(PlayerManager, ThePlateSwitchesPlayersAndDeletesThem) {
+    PUZZLE& c = controller();
+    fs::create_directories(Profiles() / "Борис");
+    GAME::PROGRESS_ITEM finished;
+    finished.face = "1.jpg";
+    ASSERT_TRUE(GAME::AppendProgress((Profiles() / "Борис" / C_NAME_PROGRESS_FILE).string(), finished));
+    EXPECT_FALSE(c.BtnScors->active);
+
+    ClickOn(c.changePlayer);
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(Rows(), (Names{"Игрок", "Борис"}));
+    EXPECT_EQ(Selected(), "Игрок") << "the current player, on top";
+    ClickName("Борис");
+    EXPECT_EQ(Selected(), "Борис");
+    ClickOn(Manager()->buttonOk.get());
+    ASSERT_EQ(Manager(), nullptr);
+    EXPECT_EQ(c.profile->name, "Борис");
+    EXPECT_EQ(ReadBytes(Profiles() / "LC.pzl"), "Борис");
+    EXPECT_TRUE(fs::exists(Profiles() / "Борис" / "set.bin"));
+    EXPECT_TRUE(c.BtnScors->active) << "his finished puzzle is on his score board";
+
+    // The top panel opens it as well. Deleting the current player makes the
+    // next one current; the manager stays open.
+    ClickOn(c.UpPanelka);
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(Selected(), "Борис");
+    ClickOn(Manager()->buttonDel.get());
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_FALSE(fs::exists(Profiles() / "Борис"));
+    EXPECT_EQ(Rows(), Names{"Игрок"});
+    EXPECT_EQ(c.profile->name, "Игрок");
+    EXPECT_EQ(ReadBytes(Profiles() / "LC.pzl"), "Игрок");
+    EXPECT_FALSE(c.BtnScors->active);
+
+    // The last one deleted: the default player is back, with a fresh folder.
+    WriteBytes(Profiles() / "Игрок" / "1.pzl", "<save/>");
+    ClickOn(Manager()->buttonDel.get());
+    EXPECT_EQ(Rows(), Names{"Игрок"});
+    EXPECT_EQ(Selected(), "Игрок");
+    EXPECT_EQ(Entries(Profiles() / "Игрок"), Names{"set.bin"});
+    ClickOn(Manager()->buttonCancel.get());
+    EXPECT_EQ(Manager(), nullptr);
+    EXPECT_EQ(c.profile->name, "Игрок");
+}
+
+TEST_F(PlayerManager, NamesThatCannotBeAFolderOfTheirOwnAreRefused) {
+    PUZZLE& c = controller();
+    const fs::path outside = folder.Home() / "Чужая";
+    fs::create_directories(outside / "inner");
+    WriteBytes(outside / "secret.txt", "keep");
+    fs::create_directory_symlink(outside, Profiles() / "Ссылка");
+    // Names come from folders, and a folder's name may hold '%'.
+    fs::create_directories(Profiles() / "%s%n");
+    fs::create_directory_symlink(outside, Profiles() / "%s%n" / "link");
+    fs::create_directories(Profiles() / "Пётр");
+    const auto elsewhere = Tree(folder.Home(), Profiles());
+
+    ClickOn(c.UpPanelka);
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(Rows(), (Names{"Игрок", "%s%n", "Пётр"})) << "a link is no player's folder";
+    struct Case {
+        const char* typed;
+        Names rows;
+    };
+    const Case cases[] = {
+        {"..", {"Игрок", "%s%n", "Пётр"}},
+        {".", {"Игрок", "%s%n", "Пётр"}},
+        {"", {"Игрок", "%s%n", "Пётр"}},
+        {"a/b", {"ab", "Игрок", "%s%n", "Пётр"}},
+        {"%s%n", {"sn", "ab", "Игрок", "%s%n", "Пётр"}},
+        {"Игрок", {"sn", "ab", "Игрок", "%s%n", "Пётр"}},
+        {"Ссылка", {"sn", "ab", "Игрок", "%s%n", "Пётр"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        TypeNewName(k.typed);
+        EXPECT_EQ(Rows(), k.rows);
+    }
+    EXPECT_EQ(Selected(), "sn") << "a refused name leaves the selection";
+
+    // A folder turned into a link after it was listed is not deleted, and says so.
+    fs::remove(Profiles() / "Пётр");
+    fs::create_directory_symlink(outside, Profiles() / "Пётр");
+    ClickName("Пётр");
+    testing::internal::CaptureStdout();
+    ClickOn(Manager()->buttonDel.get());
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Player not deleted"), std::string::npos);
+    EXPECT_TRUE(Manager()->list->SearchMatches("Пётр")) << "still listed";
+    EXPECT_TRUE(fs::is_symlink(Profiles() / "Пётр"));
+    EXPECT_EQ(c.profile->name, "Игрок");
+
+    // A player's folder goes with the link inside it, never what the link points
+    // to. The next in the list, now a link, does not become current.
+    ClickName("%s%n");
+    ClickOn(Manager()->buttonDel.get());
+    EXPECT_FALSE(fs::exists(Profiles() / "%s%n"));
+    EXPECT_FALSE(Manager()->list->SearchMatches("%s%n"));
+    EXPECT_EQ(Selected(), "Пётр");
+    EXPECT_EQ(c.profile->name, "Игрок");
+    ClickOn(Manager()->buttonCancel.get());
+    ASSERT_EQ(Manager(), nullptr);
+
+    // Last played by a link: the default player instead, and nothing written through it.
+    WriteBytes(Profiles() / "LC.pzl", "Ссылка");
+    Restart();
+    EXPECT_EQ(controller().profile->name, "Игрок");
+    EXPECT_EQ(Manager(), nullptr);
+    EXPECT_EQ(Tree(folder.Home(), Profiles()), elsewhere);
+    EXPECT_EQ(Entries(Profiles()), (Names{"LC.pzl", "game.xml", "Игрок", "Пётр", "Ссылка"}));
+}
