@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev libglm-dev
   libminizip-dev zlib1g-dev libpugixml-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-comfortaa
-  libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri zip xdotool
+  libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri zip xdotool x11-xkb-utils
 )
 
 ensure_packages() {

@@ -43,6 +43,7 @@ void PAZZLE_PROFILE_MANAGER::Reset() {
     list->SetPos(x - static_cast<float>(Wt / 2) + 0.05f * static_cast<float>(Wt),
                  y - static_cast<float>(Ht / 2) + 0.2f * static_cast<float>(Wt));
     InputName->Reset();
+    if (deleteQ) deleteQ->Reset();
 }
 
 void PAZZLE_PROFILE_MANAGER::AddName(const char* str) {
@@ -62,6 +63,12 @@ void PAZZLE_PROFILE_MANAGER::DelName() {
 const char* PAZZLE_PROFILE_MANAGER::GetCurString() const { return list->GetSelectedString(); }
 
 int PAZZLE_PROFILE_MANAGER::Update(int, float) {
+    if (deleteQ) {
+        const int answer = deleteQ->Update(0, 0);
+        if (answer == 0) return NOTHING;
+        deleteQ.reset();
+        return answer == 1 ? MURDER : NOTHING;
+    }
     if (!upd) {
         const int r = InputName->Update(0, 0);
         if (r == 1) AddName(InputName->string.c_str());
@@ -82,9 +89,10 @@ int PAZZLE_PROFILE_MANAGER::Update(int, float) {
         upd = false;
         InputName->editText->enable = true;
     }
-    if (buttonDel->Update(0, 0) == 1) {
+    if (buttonDel->Update(0, 0) == 1 && GetCurString()) {
         Play(eButton);
-        return MURDER;
+        PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+        deleteQ = std::make_unique<PUZZLE_QUESTION>(chEXITQ, chTEXT_DELETE_PLAYER);
     }
     return NOTHING;
 }
@@ -108,8 +116,10 @@ int PAZZLE_PROFILE_MANAGER::Render(int) {
     };
     flat(*buttonAdd, chTEXT_PLAYER_SELECTION_ADD);
     flat(*buttonDel, chTEXT_PLAYER_SELECTION_DEL);
+    // The dialog or the question over the dimmed manager, as every window over
+    // what lies behind.
+    if (deleteQ) deleteQ->Render(0);
     if (upd) return 0;
-    // The dialog over the dimmed manager, as every window over what lies behind.
     blackTranslucent->Render(0);
     InputName->Render(0);
     return 0;

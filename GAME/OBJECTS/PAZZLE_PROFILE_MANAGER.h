@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
 #include "GAME/OBJECTS/ZDIALOGEDIT.h"
 #include "ST/ST.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
@@ -35,7 +36,9 @@ public:
     // ACCEPT the selected name, CANCEL, MURDER (delete the selected player), or
     // NOTHING while the player has not decided. While the dialog is open it
     // takes all input and nothing is decided: a typed name joins the list and
-    // becomes a player only when OK is pressed afterwards.
+    // becomes a player only when OK is pressed afterwards. Deleting takes a
+    // player's saves and records with him, so the delete button asks first and
+    // MURDER comes only with a yes.
     int Update(int, float) override;
     int Render(int) override;
 
@@ -59,6 +62,7 @@ public:
     std::unique_ptr<ZLISTBOX> list;
     std::unique_ptr<ZSPRITE> blueSprite;
     std::unique_ptr<ZOT::ZDIALOGEDIT> InputName;
+    std::unique_ptr<PUZZLE_QUESTION> deleteQ;  // while the delete is being confirmed
 
 private:
     std::string profileFolder;

@@ -57,6 +57,13 @@ protected:
         player->Key(kEnter);
         EXPECT_TRUE(Manager()->upd) << "and closed again";
     }
+    // The delete button, then the answer to its question.
+    void Delete(bool yes = true) {
+        ClickOn(Manager()->buttonDel.get());
+        ASSERT_NE(Manager()->deleteQ, nullptr) << "a delete is asked first";
+        player->Key(yes ? kEnter : kEscape);
+        EXPECT_EQ(Manager()->deleteQ, nullptr);
+    }
     fs::path Profiles() const { return folder.Profiles(); }
     void Restart() {
         delete puzzle;
@@ -163,7 +170,10 @@ TEST_F(PlayerManager, ThePlateSwitchesPlayersAndDeletesThem) {
     ClickOn(c.UpPanelka);
     ASSERT_NE(Manager(), nullptr);
     EXPECT_EQ(Selected(), "Борис");
-    ClickOn(Manager()->buttonDel.get());
+    Delete(false);
+    EXPECT_TRUE(fs::exists(Profiles() / "Борис" / C_NAME_PROGRESS_FILE)) << "no is no";
+    EXPECT_EQ(Rows(), (Names{"Борис", "Игрок"}));
+    Delete();
     ASSERT_NE(Manager(), nullptr);
     EXPECT_FALSE(fs::exists(Profiles() / "Борис"));
     EXPECT_EQ(Rows(), Names{"Игрок"});
@@ -173,7 +183,7 @@ TEST_F(PlayerManager, ThePlateSwitchesPlayersAndDeletesThem) {
 
     // The last one deleted: the default player is back, with a fresh folder.
     WriteBytes(Profiles() / "Игрок" / "1.pzl", "<save/>");
-    ClickOn(Manager()->buttonDel.get());
+    Delete();
     EXPECT_EQ(Rows(), Names{"Игрок"});
     EXPECT_EQ(Selected(), "Игрок");
     EXPECT_EQ(Entries(Profiles() / "Игрок"), Names{"set.bin"});
@@ -222,7 +232,7 @@ TEST_F(PlayerManager, NamesThatCannotBeAFolderOfTheirOwnAreRefused) {
     fs::create_directory_symlink(outside, Profiles() / "Пётр");
     ClickName("Пётр");
     testing::internal::CaptureStdout();
-    ClickOn(Manager()->buttonDel.get());
+    Delete();
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("Player not deleted"), std::string::npos);
     EXPECT_TRUE(Manager()->list->SearchMatches("Пётр")) << "still listed";
@@ -232,7 +242,7 @@ TEST_F(PlayerManager, NamesThatCannotBeAFolderOfTheirOwnAreRefused) {
     // A player's folder goes with the link inside it, never what the link points
     // to. The next in the list, now a link, does not become current.
     ClickName("%s%n");
-    ClickOn(Manager()->buttonDel.get());
+    Delete();
     EXPECT_FALSE(fs::exists(Profiles() / "%s%n"));
     EXPECT_FALSE(Manager()->list->SearchMatches("%s%n"));
     EXPECT_EQ(Selected(), "Пётр");

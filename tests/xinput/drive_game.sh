@@ -6,7 +6,7 @@
 set -u
 game_bin="$1"
 data="$2"
-[ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null || exit 77
+[ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null && command -v setxkbmap >/dev/null || exit 77
 
 work="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -44,16 +44,21 @@ sleep 1
 eval "$(xdotool getwindowgeometry --shell "$win")"
 at() { xdotool mousemove $((X + $1)) $((Y + $2)) "${@:3}"; }
 
-# Nobody has played yet: the player manager is open. Add a player, type his
-# name, Enter, then OK; the menu then belongs to him.
+# Nobody has played yet: the player manager is open. Add a player, type her
+# Cyrillic name on a Russian layout (as a Russian player's keyboard sends it),
+# Enter, then OK; the menu then belongs to her.
+layout=$(setxkbmap -query | awk '/^layout:/ {print $2}')
+trap 'setxkbmap -layout "$layout"; kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+setxkbmap -layout us,ru
 at 736 260 click 1
 sleep 1
-xdotool type --delay 80 "Masha"
+xdotool type --delay 80 "Маша"
 xdotool key Return
 sleep 1
 at 476 676 click 1
 wait_log "manager send new name" 10
-[ -f "$work/home/Уютные игры/Уютные пазлы/Masha/set.bin" ] || fail "no folder for the new player"
+[ -f "$work/home/Уютные игры/Уютные пазлы/Маша/set.bin" ] || fail "no folder for the new player"
+grep -qx "Маша" "$work/home/Уютные игры/Уютные пазлы/LC.pzl" || fail "the new player is not the last player"
 sleep 1
 
 # The second category's tab, then a double click on its first picture.
