@@ -1,0 +1,59 @@
+// Damaged copies of a real file, as a careless user, a full disk or a half-copied
+// folder hands them to the game. Every generator is deterministic: the same
+// original and seed give the same variants, so a failure names a variant that can
+// be made again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct Variant {
+    std::string name;  // what was done, to report a failing variant
+    std::string bytes;
+};
+
+// The file cut short at `count` offsets spread over its length, the empty file
+// and the file one byte short among them.
+std::vector<Variant> Truncations(const std::string& original, int count);
+
+// `count` copies with one to eight bits flipped at random places.
+std::vector<Variant> BitFlips(const std::string& original, int count, std::uint32_t seed);
+
+// For a text format: each of the first `count` numbers in the text (a run of
+// digits, with its sign) replaced in turn by every value a reader must not take
+// as it stands: huge, negative, zero, beyond 64 bits, not a number, infinite,
+// not a number at all, and nothing.
+std::vector<Variant> NumberSwaps(const std::string& text, int count);
+
+// For a text format: each of the first `count` quoted values ("..." or '...')
+// replaced in turn by an overlong text, path tricks, printf conversions, control
+// characters, invalid UTF-8 and text that reverses its direction.
+std::vector<Variant> StringSwaps(const std::string& text, int count);
+
+// For XML: the document wrapped in `depth` nested elements, and an element of
+// the document repeated inside itself.
+std::vector<Variant> DeepNesting(const std::string& xml, int depth);
+
+// Every kind above with modest counts: what a robustness test of a text format
+// usually wants.
+std::vector<Variant> TextVariants(const std::string& text, std::uint32_t seed);
+
+// Every binary kind: truncations and bit flips.
+std::vector<Variant> BinaryVariants(const std::string& bytes, std::uint32_t seed);
+
+// Aborts the test process with the variant's name when the work between its
+// construction and destruction takes longer than `seconds`: a reader that
+// loops on damaged input is reported as the variant that made it loop, instead
+// of as a test that timed out.
+class HangGuard {
+public:
+    HangGuard(const Variant& v, unsigned seconds = 20);
+    ~HangGuard();
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+};
+
+}  // namespace testsupport
