@@ -77,12 +77,10 @@ void WaitForSplashLogos() {
         {
             Lock lock(ZOT::cs);
             // A window closed during the logos must not wait for them.
-            if (loading->splashtime < 0 || Game->Closing()) {
-                loading->_percent = 21;
-                return;
-            }
+            if (loading->splashtime < 0 || Game->Closing()) return;
         }
-        Game->window.fSleep(100);
+        // Short naps: the menu should follow the logo's end at once.
+        Game->window.fSleep(10);
     }
 }
 
@@ -170,6 +168,12 @@ void LoadFonts() {
     expenseFont = MakeFont(chFONT_EXPENSE, FONT_SPACE_EXPENSE, 0xFFFFFFFFu);
 }
 
+void BuildController() {
+    Lock lock(ZOT::cs);
+    loading->_percent = 99;
+    puzzle = new GAME::PUZZLE();
+}
+
 }  // namespace
 
 void GameStartup() {
@@ -187,18 +191,13 @@ void GameStartup() {
         loading->_percent = 5;
     }
     // Each stage is skipped once the window has been closed, so the program ends
-    // promptly at any moment of start-up.
-    for (void (*stage)() : {LoadSharedSprites, WaitForSplashLogos, LoadSounds, LoadFonts}) {
+    // promptly at any moment of start-up. Everything loads while the logo shows:
+    // once it is gone, the player waits only for what is still loading.
+    for (void (*stage)() : {LoadSharedSprites, LoadSounds, LoadFonts, BuildController, WaitForSplashLogos}) {
         if (Game->Closing()) return;
         stage();
     }
     if (Game->Closing()) return;
-    {
-        Lock lock(ZOT::cs);
-        loading->_percent = 99;
-        puzzle = new GAME::PUZZLE();
-    }
-    Game->window.fSleep(100);
     SetProgress(100);
     partHelp = nullptr;
     partGlue = nullptr;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -216,8 +217,12 @@ void ST_GAME::Iterate() {
             Loading(1);
         } else {
             Update();
-            Render();
-            drew = frameDrawn;
+            // A hidden window's logic goes on (a countdown, the music), but
+            // nobody would see its frames.
+            if (visible) {
+                Render();
+                drew = frameDrawn;
+            }
         }
     }
     platform::Platform& p = platform::GetPlatform();
@@ -228,13 +233,20 @@ void ST_GAME::Iterate() {
         CloseRequested();
     }
     if (iRun == 0) return;
-    // Waiting instead of spinning: a paused game sleeps until something happens,
-    // and an iteration without a frame gives the processor (and the loading
-    // thread) a millisecond.
-    if (state == ZENUM::PAUSE)
+    // Waiting instead of spinning: a paused or hidden game sleeps until something
+    // happens (a hidden one steps its logic ten times a second), and otherwise the
+    // loop sleeps until the limiter lets the next frame be drawn, leaving the
+    // processor to the loading thread, the desktop and other programs.
+    if (state == ZENUM::PAUSE || !visible)
         p.WaitForMessage(100);
     else if (!drew)
-        p.Delay(1);
+        p.Delay(MsToNextFrame());
+}
+
+std::uint32_t ST_GAME::MsToNextFrame() const {
+    const float frameMs = 1000.0f / static_cast<float>(FPS);
+    const float left = (1.0f - dps) * frameMs;
+    return static_cast<std::uint32_t>(std::clamp(std::ceil(left), 1.0f, frameMs));
 }
 
 int ST_GAME::Update() {
@@ -299,6 +311,8 @@ void ST_GAME::WndProc(const platform::Message& m) {
         case MsgType::KillFocus: SetState(ZENUM::PAUSE); break;
         case MsgType::SetFocus: SetState(ZENUM::PLAYING); break;
         case MsgType::Close: CloseRequested(); break;
+        case MsgType::Hidden: visible = false; break;
+        case MsgType::Shown: visible = true; break;
         case MsgType::MouseMove: {
             int x = 0, y = 0;
             MapMouse(m.x, m.y, x, y);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -140,9 +141,13 @@ public:
 private:
     void MapMouse(int bx, int by, int& x, int& y) const;
     void CloseRequested();
+    // How long the loop may sleep before the limiter's next frame is due: at
+    // least a millisecond, at most a frame.
+    std::uint32_t MsToNextFrame() const;
 
     float fr = 0;  // real time since the previous drawn frame
     bool focused = true;
+    bool visible = true;  // not minimised or hidden
     bool frameDrawn = false;
     std::thread loader;
     std::string profileDir, gameProfileDir;

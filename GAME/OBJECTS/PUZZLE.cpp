@@ -269,10 +269,6 @@ void PUZZLE::ApplyScreenMode() {
 }
 
 void PUZZLE::SettingsOff() {
-    if (!settingsClosedOnce) {
-        settingsClosedOnce = true;
-        SetPrefences();
-    }
     std::printf("Settings off\n");
     Play(eButton);
     if (Settings) {

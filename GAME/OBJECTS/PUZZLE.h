@@ -184,7 +184,6 @@ private:
     // True while the in-game options take the input.
     bool UpdateLevelOptions();
 
-    bool settingsClosedOnce = false;
     bool closeAfterSaveFail = false;
 };
 

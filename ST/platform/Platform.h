@@ -28,6 +28,8 @@ enum class MsgType {
     KillFocus,
     SetFocus,
     Close,
+    Hidden,  // minimised or hidden: nothing drawn can be seen
+    Shown,   // visible again
     TextInput,  // text without a key press of its own: an input method's commit
 };
 

@@ -217,6 +217,10 @@ private:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Emit(MsgType::KillFocus);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Emit(MsgType::SetFocus);
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) Emit(MsgType::Close);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    Emit(MsgType::Hidden);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    Emit(MsgType::Shown);
                 break;
             case SDL_MOUSEMOTION: Emit(MsgType::MouseMove, e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONDOWN: TranslateButton(e.button, true); break;

@@ -146,6 +146,36 @@ TEST_F(LoopTest, LimiterDrawsAboutNinetyFramesPerSecond) {
     EXPECT_EQ(calls.post, calls.rnd);
 }
 
+TEST_F(LoopTest, BetweenFramesTheLoopSleepsUntilTheNextIsDue) {
+    Start();
+    for (int i = 0; i < 50 && !game->FrameDrawn(); ++i) Step(1);
+    ASSERT_TRUE(game->FrameDrawn());
+    const std::uint32_t slept = hp->SleptMs();
+    Step(1);
+    ASSERT_FALSE(game->FrameDrawn());
+    // A frame lasts 11.1 ms at 90 frames a second; one of them has passed, and
+    // the last frame may have been drawn a little late.
+    EXPECT_GE(hp->SleptMs() - slept, 9u);
+    EXPECT_LE(hp->SleptMs() - slept, 11u);
+}
+
+TEST_F(LoopTest, AHiddenWindowKeepsItsLogicButDrawsNothingUntilShown) {
+    Start();
+    Step(20);
+    hp->Push(platform::MsgType::Hidden);
+    Step(20);
+    const int drawn = calls.rnd, updates = calls.upd;
+    const std::uint32_t slept = hp->SleptMs();
+    for (int i = 0; i < 10; ++i) Step(100);
+    EXPECT_EQ(calls.rnd, drawn);
+    EXPECT_EQ(calls.upd, updates + 10);
+    EXPECT_EQ(hp->SleptMs(), slept) << "it waits for messages instead of napping between frames";
+    hp->Push(platform::MsgType::Shown);
+    Step(20);
+    Step(20);
+    EXPECT_EQ(calls.rnd, drawn + 1);
+}
+
 TEST_F(LoopTest, RenderCallbacksSeeTheTimeSinceThePreviousFrame) {
     Start();
     float dtInRender = 0;

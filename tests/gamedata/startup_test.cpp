@@ -58,7 +58,7 @@ TEST(Startup, LoadsEverythingShowsProgressAndReachesTheMenu) {
     const std::string log = testing::internal::GetCapturedStdout();
 
     // Progress only moves forward through the values start-up sets.
-    const std::set<int> allowed = {0, 5, 12, 21, 38, 42, 54, 66, 79, 93, 99, 100};
+    const std::set<int> allowed = {0, 5, 12, 38, 42, 54, 66, 79, 93, 99, 100};
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     for (int p : seen) EXPECT_TRUE(allowed.count(p)) << p;
     EXPECT_FALSE(seen.empty());

@@ -36,7 +36,7 @@ wait_log() {
   fail "no \"$1\" in the log"
 }
 
-# The first frame applies the player's preferences (twice) and lays the menu out.
+# The first frame applies the player's preferences and lays the menu out.
 wait_log "Settings off ok" 60
 win=$(timeout 20 xdotool search --sync --pid "$pid" | head -1)
 [ -n "$win" ] || fail "no window"
