@@ -57,6 +57,11 @@ xdotool key Return
 sleep 1
 at 476 676 click 1
 wait_log "manager send new name" 10
+# Her record is written once her preferences are applied, a frame later.
+for _ in $(seq 1 100); do
+  [ -f "$work/home/Уютные игры/Уютные пазлы/Маша/set.bin" ] && break
+  sleep 0.1
+done
 [ -f "$work/home/Уютные игры/Уютные пазлы/Маша/set.bin" ] || fail "no folder for the new player"
 grep -qx "Маша" "$work/home/Уютные игры/Уютные пазлы/LC.pzl" || fail "the new player is not the last player"
 sleep 1
