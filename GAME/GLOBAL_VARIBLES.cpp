@@ -15,9 +15,9 @@
 #undef RES_END
 
 #define CFG_TEXT(element, global) char* global = nullptr;
-#define CFG_INT(element, def, global) int global = 0;
+#define CFG_INT(element, def, min, max, global) int global = 0;
 #define CFG_COLOR(element, def, global) ZOT::ZOTCOLOR global = 0;
-#define CFG_FLOAT(element, def, global) float global = 0;
+#define CFG_FLOAT(element, def, min, max, global) float global = 0;
 #define CFG_GROUP(name)
 #define CFG_END()
 #include "GAME/CONFIG_TABLE.inc"
@@ -29,11 +29,13 @@
 #undef CFG_END
 
 #define STR(element, def, global) char* global = nullptr;
+#define STR_NAME(element, def, global) char* global = nullptr;
 #define STR_UNWRITTEN(element, global) char* global = nullptr;
 #define STR_OPTIONAL(element, global) char* global = nullptr;
 #define STR_WRITE_ONLY(element, def)
 #include "GAME/STRING_TABLE.inc"
 #undef STR
+#undef STR_NAME
 #undef STR_UNWRITTEN
 #undef STR_OPTIONAL
 #undef STR_WRITE_ONLY

@@ -19,9 +19,9 @@
 #undef RES_END
 
 #define CFG_TEXT(element, global) extern char* global;
-#define CFG_INT(element, def, global) extern int global;
+#define CFG_INT(element, def, min, max, global) extern int global;
 #define CFG_COLOR(element, def, global) extern ZOT::ZOTCOLOR global;
-#define CFG_FLOAT(element, def, global) extern float global;
+#define CFG_FLOAT(element, def, min, max, global) extern float global;
 #define CFG_GROUP(name)
 #define CFG_END()
 #include "GAME/CONFIG_TABLE.inc"
@@ -33,11 +33,13 @@
 #undef CFG_END
 
 #define STR(element, def, global) extern char* global;
+#define STR_NAME(element, def, global) extern char* global;
 #define STR_UNWRITTEN(element, global) extern char* global;
 #define STR_OPTIONAL(element, global) extern char* global;
 #define STR_WRITE_ONLY(element, def)
 #include "GAME/STRING_TABLE.inc"
 #undef STR
+#undef STR_NAME
 #undef STR_UNWRITTEN
 #undef STR_OPTIONAL
 #undef STR_WRITE_ONLY

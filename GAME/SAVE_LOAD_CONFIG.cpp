@@ -1,16 +1,22 @@
 #include "GAME/SAVE_LOAD_CONFIG.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 
 #include "GAME/FormatCheck.h"
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PUZZLE_PLAYER_NAME.h"
 #include "ST/AtomicFile.h"
 #include "ST/ST_GAME.h"
+#include "ST/SmallFile.h"
+#include "ST/XmlNumber.h"
 
 namespace {
 
@@ -44,15 +50,16 @@ struct ConfigItem {
     Cfg kind;
     const char* element;
     double def;
+    double min, max;  // what the game can use
     void* global;
 };
 const ConfigItem kConfig[] = {
-#define CFG_TEXT(element, global) {Cfg::Text, #element, 0, &global},
-#define CFG_INT(element, def, global) {Cfg::Int, #element, def, &global},
-#define CFG_COLOR(element, def, global) {Cfg::Color, #element, def, &global},
-#define CFG_FLOAT(element, def, global) {Cfg::Float, #element, def, &global},
-#define CFG_GROUP(name) {Cfg::Group, #name, 0, nullptr},
-#define CFG_END() {Cfg::End, nullptr, 0, nullptr},
+#define CFG_TEXT(element, global) {Cfg::Text, #element, 0, 0, 0, &global},
+#define CFG_INT(element, def, min, max, global) {Cfg::Int, #element, def, min, max, &global},
+#define CFG_COLOR(element, def, global) {Cfg::Color, #element, def, INT_MIN, INT_MAX, &global},
+#define CFG_FLOAT(element, def, min, max, global) {Cfg::Float, #element, def, min, max, &global},
+#define CFG_GROUP(name) {Cfg::Group, #name, 0, 0, 0, nullptr},
+#define CFG_END() {Cfg::End, nullptr, 0, 0, 0, nullptr},
 #include "GAME/CONFIG_TABLE.inc"
 #undef CFG_TEXT
 #undef CFG_INT
@@ -62,7 +69,7 @@ const ConfigItem kConfig[] = {
 #undef CFG_END
 };
 
-enum class Str { Written, Unwritten, Optional, WriteOnly };
+enum class Str { Written, Name, Unwritten, Optional, WriteOnly };
 struct StringItem {
     Str kind;
     const char* element;
@@ -71,11 +78,13 @@ struct StringItem {
 };
 const StringItem kStrings[] = {
 #define STR(element, def, global) {Str::Written, #element, def, &global},
+#define STR_NAME(element, def, global) {Str::Name, #element, def, &global},
 #define STR_UNWRITTEN(element, global) {Str::Unwritten, #element, nullptr, &global},
 #define STR_OPTIONAL(element, global) {Str::Optional, #element, nullptr, &global},
 #define STR_WRITE_ONLY(element, def) {Str::WriteOnly, #element, def, nullptr},
 #include "GAME/STRING_TABLE.inc"
 #undef STR
+#undef STR_NAME
 #undef STR_UNWRITTEN
 #undef STR_OPTIONAL
 #undef STR_WRITE_ONLY
@@ -100,8 +109,9 @@ std::string FormatColor(double v) {
     return std::to_string(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
 }
 
+// A file that cannot be read or parsed behaves like one without entries.
 pugi::xml_node LoadRoot(pugi::xml_document& doc, const char* path) {
-    doc.load_file(path);  // a broken file behaves like one without entries
+    if (!ZOT::LoadXmlFile(doc, path)) std::printf("%s not loaded: its entries are empty\n", path);
     return doc.first_child();
 }
 
@@ -137,16 +147,44 @@ void ReadResource(const pugi::xml_node root) {
 
 // ------------------------------------------------------------------ config.xml
 
+// A missing entry counts as 0; one that is there must be a number of its kind.
+std::optional<double> Number(const ConfigItem& item, const pugi::xml_attribute var) {
+    if (!var) return 0.0;
+    if (item.kind == Cfg::Float) return ZOT::FiniteNumber(var.value());
+    if (const std::optional<int> whole = ZOT::WholeNumber(var.value())) return *whole;
+    return std::nullopt;
+}
+
+// The entry's number when the game can use it, else its default.
+double Checked(const ConfigItem& item, const pugi::xml_attribute var) {
+    const std::optional<double> v = Number(item, var);
+    if (v && *v >= item.min && *v <= item.max) return *v;
+    std::printf("config.xml: %s \"%s\" is not a number the game can use, default used\n", item.element, var.value());
+    return item.def;
+}
+
+// The product and company names are the names of the profile folders: each
+// must be one folder inside the documents folder. Empty, they are no folder.
+const char* FolderName(const ConfigItem& item, const char* text) {
+    if (!*text || GAME::IsSafePlayerName(text)) return text;
+    std::printf("config.xml: %s \"%s\" cannot name a folder, left empty\n", item.element, text);
+    return "";
+}
+
 void ReadConfig(const pugi::xml_node root) {
     pugi::xml_node parent = root;
     for (const ConfigItem& item : kConfig) {
         const pugi::xml_attribute var =
             item.element ? parent.child(item.element).attribute("var") : pugi::xml_attribute();
         switch (item.kind) {
-            case Cfg::Text: *static_cast<char**>(item.global) = KeepForever(var.as_string()); break;
-            case Cfg::Int: *static_cast<int*>(item.global) = var.as_int(); break;
-            case Cfg::Color: *static_cast<ZOT::ZOTCOLOR*>(item.global) = static_cast<ZOT::ZOTCOLOR>(var.as_int()); break;
-            case Cfg::Float: *static_cast<float*>(item.global) = var.as_float(); break;
+            case Cfg::Text: *static_cast<char**>(item.global) = KeepForever(FolderName(item, var.as_string())); break;
+            case Cfg::Int: *static_cast<int*>(item.global) = static_cast<int>(Checked(item, var)); break;
+            case Cfg::Color:
+                // Written signed; the default is the unsigned ARGB word.
+                *static_cast<ZOT::ZOTCOLOR*>(item.global) =
+                    static_cast<ZOT::ZOTCOLOR>(static_cast<std::int64_t>(Checked(item, var)));
+                break;
+            case Cfg::Float: *static_cast<float*>(item.global) = static_cast<float>(Checked(item, var)); break;
             case Cfg::Group: parent = root.child(item.element); break;
             case Cfg::End: parent = root; break;
         }
@@ -174,6 +212,16 @@ bool AcceptedFormat(const StringItem& item, const char* text) {
     return item.kind != Str::Written || FormatConversions(item.def).empty() || SameConversions(text, item.def);
 }
 
+// A player's name becomes his folder: a name that could not be one (empty,
+// "..", a separator, an invisible character) would put the player's files
+// outside the profile folder or into the game's own folder.
+std::string PlayerName(const StringItem& item, const char* text) {
+    std::string name = GAME::TidyPlayerName(text);
+    if (GAME::IsSafePlayerName(name)) return name;
+    std::printf("strings.xml: %s \"%s\" cannot be a player's folder, built-in name used\n", item.element, text);
+    return item.def;
+}
+
 void ReadStrings(const pugi::xml_node root) {
     if (const pugi::xml_node name = root.child("wnd_name"))
         ZOT::GetGame()->SetGameName(name.attribute("value").as_string());
@@ -181,6 +229,10 @@ void ReadStrings(const pugi::xml_node root) {
         const pugi::xml_node node = root.child(item.element);
         if (item.kind == Str::WriteOnly || (item.kind == Str::Optional && !node)) continue;
         const char* text = node.attribute("var").as_string();
+        if (item.kind == Str::Name) {
+            *item.global = KeepForever(PlayerName(item, text).c_str());
+            continue;
+        }
         if (!AcceptedFormat(item, text)) {
             std::printf("strings.xml: %s does not take the values of \"%s\", built-in text used\n", item.element,
                         item.def);
@@ -247,7 +299,7 @@ bool SaveDefaultStrings(const char* path) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("strings");
     for (const StringItem& item : kStrings) {
-        if (item.kind == Str::Written || item.kind == Str::WriteOnly)
+        if (item.kind == Str::Written || item.kind == Str::Name || item.kind == Str::WriteOnly)
             root.append_child(item.element).append_attribute("var") = item.def;
     }
     return ZOT::SaveXmlAtomically(doc, path, "\t", pugi::format_indent);

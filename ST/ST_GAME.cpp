@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "ST/AtomicFile.h"
+#include "ST/SmallFile.h"
 #include "ST/UserFolders.h"
+#include "ST/XmlNumber.h"
 #include "ST/iFile.h"
 
 namespace ZOT {
@@ -111,14 +114,23 @@ void ST_GAME::CreateConfig(int width, int height, bool fullScreen, bool log) {
     std::printf("Config created\n");
 }
 
-void ST_GAME::LoadGameConfig() {
+void ST_GAME::ReadGameConfig() {
     const std::string path = std::string(GetGameProfileDirg()) + "game.xml";
     std::printf(" LOAD GAME CONF: %s\n", path.c_str());
     pugi::xml_document doc;
-    doc.load_file(path.c_str());
+    LoadXmlFile(doc, path);  // an unreadable file has no size, said below
     const pugi::xml_node main = doc.first_child().first_child();
-    widthConf = main.attribute("resX").as_int();
-    heightConf = main.attribute("resY").as_int();
+    const std::optional<int> w = WholeNumber(main.attribute("resX").value());
+    const std::optional<int> h = WholeNumber(main.attribute("resY").value());
+    if (w && h && *w > 0 && *h > 0) {
+        widthConf = *w;
+        heightConf = *h;
+    } else {
+        // No window can be made of it, and its area would be no screen class.
+        std::printf("game.xml: no usable window size, %d x %d used\n", kDefaultWidth, kDefaultHeight);
+        widthConf = kDefaultWidth;
+        heightConf = kDefaultHeight;
+    }
     if (widthConf > maxResolution.x || heightConf > maxResolution.y) {
         widthConf = maxResolution.x;
         heightConf = maxResolution.y;
@@ -126,7 +138,10 @@ void ST_GAME::LoadGameConfig() {
     support1024x768 = main.attribute("support1024").as_bool();
     multyWidthHeight = widthConf * heightConf;
     fsConf = main.attribute("FullScreen").as_bool();
+}
 
+void ST_GAME::LoadGameConfig() {
+    ReadGameConfig();
     window.fInit(GameName, ZWndProc);
     zot.SetQuality(0);
     if (zot.Init(window.fGetWindow()) != 0) {

@@ -79,7 +79,12 @@ public:
     void ChangeResolution(int w, int h, bool fs);
     void CreateDefaultConfig();
     void CreateConfig(int width, int height, bool fullScreen, bool log);
+    // Reads game.xml (ReadGameConfig), then makes the window and the renderer.
     void LoadGameConfig();
+    // The configuration fields from game.xml. A window size that is not two
+    // positive whole numbers gives the default window; a larger one than the
+    // desktop, the desktop.
+    void ReadGameConfig();
     // From the current pack when one is set, else from a plain file; null on failure.
     ST_A* GetSound(const char* name);
     void ShowCursor(bool show) { window.fMouseShowEX(show); }
@@ -113,11 +118,12 @@ public:
     int FPS = 90;
     float dps = 0;
     int state = ZENUM::PLAYING;
-    int widthConf = 1024, heightConf = 768;
+    static constexpr int kDefaultWidth = 1024, kDefaultHeight = 768;
+    int widthConf = kDefaultWidth, heightConf = kDefaultHeight;
     ZST::iPOINT maxResolution;
     bool support1024x768 = false;
     bool fsConf = false;
-    int multyWidthHeight = 1024 * 768;
+    int multyWidthHeight = kDefaultWidth * kDefaultHeight;
     std::string m_product_name, m_company_name;
     ZC_APP window;
     ST_TIMER jtime{0.18f};

@@ -83,4 +83,23 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
+std::u32string Utf8ToUtf32(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) out.push_back(DecodeUtf8(utf8, i));
+    return out;
+}
+
+bool IsInvisibleFormat(char32_t c) {
+    const auto in = [c](char32_t from, char32_t to) { return c >= from && c <= to; };
+    return c == 0x00AD || c == 0x061C || c == 0x180E || in(0x200B, 0x200F) || in(0x202A, 0x202E) ||
+           in(0x2060, 0x2064) || in(0x2066, 0x206F) || c == 0xFEFF || in(0xFFF9, 0xFFFB) || c == 0xE0001 ||
+           in(0xE0020, 0xE007F);
+}
+
+bool IsBlank(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
 }  // namespace ZOT

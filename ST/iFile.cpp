@@ -9,12 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ST/AtomicFile.h"
+#include "ST/SmallFile.h"
 #include "ST/UserFolders.h"
 
 namespace ZOT {
@@ -29,15 +28,11 @@ char* CopyText(const std::string& s) {
     return out;
 }
 
-// Regular files only: the stream library throws when asked to read a folder.
-bool ReadWholeFile(const char* path, std::string& out) {
-    struct stat st;
-    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
+// A record file holds one record of a few dozen bytes; one far larger is no
+// record file, and is not read.
+constexpr std::size_t kMaxRecordFile = 64 * 1024;
+
+bool ReadWholeFile(const char* path, std::string& out) { return ReadSmallFile(path, iFile::kMaxEntrySize, out); }
 
 bool IsRealDirectory(const std::string& path) {
     struct stat st;
@@ -155,7 +150,7 @@ int iFile::SaveData(const char* path, const void* bytes, std::size_t size) const
 
 int iFile::LoadData(const char* path, void* bytes, std::size_t size) const {
     std::string raw;
-    if (!path || !ReadWholeFile(path, raw)) return 1;
+    if (!path || !ReadSmallFile(path, kMaxRecordFile, raw)) return 1;
     auto* out = static_cast<unsigned char*>(bytes);
     std::size_t produced = 0;
     for (std::size_t i = 0; i < raw.size() && produced < size; ++i) {

@@ -50,6 +50,7 @@ public:
     char* GetCurrentDir();
     int SetCurrentDir(const char* path) const;
     int SaveData(const char* path, const void* bytes, std::size_t size) const;
+    // 1 when `path` is not a regular file of at most 64 KiB, or cannot be read.
     int LoadData(const char* path, void* bytes, std::size_t size) const;
     int CreateDir(const char* path) const;
     char* GetFolderPath() const;  // new[]-allocated, 260 bytes

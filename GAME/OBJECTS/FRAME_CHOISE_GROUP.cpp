@@ -7,7 +7,7 @@
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 
-FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(pugi::xml_node node) {
+FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures) {
     {
         GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
         forward = std::make_unique<ZBUTTONMAP4>(chGUI_BUTTON_SAVE_RIGHT);
@@ -15,11 +15,9 @@ FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(pugi::xml_node node) {
     }
     {
         GAME::PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
-        for (pugi::xml_node item : node.children()) {
-            if (item.type() != pugi::node_element) continue;
-            auto frame = std::make_unique<FRAME>(item.attribute("adrSm").as_string(), item.attribute("amount").as_int(),
-                                                 item.attribute("rot").as_bool());
-            frame->adrFm = item.attribute("adrFm").as_string();
+        for (const GAME::PUZZLE_ITEM& p : pictures) {
+            auto frame = std::make_unique<FRAME>(p.adrSm.c_str(), p.amount, p.rot);
+            frame->adrFm = p.adrFm;
             vFrameList.push_back(std::move(frame));
         }
     }

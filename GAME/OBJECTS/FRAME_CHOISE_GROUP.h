@@ -4,9 +4,9 @@
 #pragma once
 
 #include <memory>
-#include <pugixml.hpp>
 
 #include "GAME/OBJECTS/FRAME_PAGE.h"
+#include "GAME/OBJECTS/PUZZLE_LIST.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 
 class FRAME_CHOISE_GROUP {
@@ -14,10 +14,9 @@ public:
     // What Update reports for a double click: start this picture now.
     static constexpr int kDoubleClick = 999;
 
-    // One thumbnail for each child element of the category's element, from the
-    // preview pack; the page buttons from the menu pack. No pack is current
-    // afterwards.
-    explicit FRAME_CHOISE_GROUP(pugi::xml_node node);
+    // One thumbnail for each picture of the category, from the preview pack;
+    // the page buttons from the menu pack. No pack is current afterwards.
+    explicit FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures);
 
     // Lays the category out for a screen centred on (mx, my).
     void SetPos(int mx, int my) { Reset(2 * mx, 2 * my); }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <pugixml.hpp>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameActions.h"
@@ -14,6 +13,7 @@
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
 #include "GAME/OBJECTS/PUZZLE_FAKE_SPRITE.h"
 #include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/OBJECTS/PUZZLE_LIST.h"
 #include "GAME/OBJECTS/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
@@ -152,14 +152,8 @@ std::vector<BUTTONACT*> PUZZLE::PanelButtons() const {
 }
 
 void PUZZLE::LoadFramesList() {
-    pugi::xml_document doc;
-    if (!doc.load_file("pzls.xml")) {
-        std::printf("pzls.xml not loaded: the book stays empty\n");
-        return;
-    }
     const ZST::iPOINT ms = *Game->MS;
-    for (pugi::xml_node category : doc.first_child().children()) {
-        if (category.type() != pugi::node_element) continue;
+    for (const PUZZLE_CATEGORY& category : ReadPuzzleList("pzls.xml", PUZZLE_BOOK::kCategoryTabs)) {
         tfg = new FRAME_CHOISE_GROUP(category);
         tfg->SetPos(ms.x, ms.y);
         framesGroupList.push_back(tfg);

@@ -5,6 +5,11 @@
 
 namespace GAME {
 
+// The most pieces along a picture's shorter side that a puzzle may ask for:
+// beyond it the pieces would be a few pixels wide and the cut would take
+// minutes. A piece count of kMaxMinCount squared never asks for more.
+inline constexpr int kMaxMinCount = 99;
+
 struct PUZZLEOPT {
     int minCount = 0;        // pieces along the picture's shorter side
     float distortion = 0;    // 0..1; more is taken as 1

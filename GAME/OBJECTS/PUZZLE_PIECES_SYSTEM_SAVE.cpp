@@ -77,8 +77,11 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
     Narezator();
     opt.rotata = s.rotata;
     // The counts only the cut knows: a file claiming more units than there are
-    // pieces or border pieces belongs to another picture.
-    if (s.regF > static_cast<int>(regularList.size()) || s.regBr > static_cast<int>(borderList.size()))
+    // pieces or border pieces, or more joins or framed pieces than there are
+    // pieces, belongs to another picture.
+    const int pieces = static_cast<int>(regularList.size());
+    if (s.regF > pieces || s.regBr > static_cast<int>(borderList.size()) || s.cstr >= pieces ||
+        s.regFinishP > pieces)
         return false;
     // Pieces beyond the puzzle's count are ignored; missing ones keep the cut's layout.
     const std::size_t n = std::min(s.pieces.size(), regularList.size());

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <string>
 
 #include "ST/TextCodec.h"
 
@@ -19,6 +19,9 @@ bool IsSafePlayerName(std::string_view name, const char* profileFolder) {
     // The decoder turns every malformed sequence into U+FFFD, so only valid UTF-8
     // survives the round trip unchanged.
     if (ZOT::Utf16ToUtf8(ZOT::Utf8ToUtf16(name)) != name) return false;
+    const std::u32string text = ZOT::Utf8ToUtf32(name);
+    if (ZOT::IsBlank(text.front()) || ZOT::IsBlank(text.back())) return false;
+    if (std::any_of(text.begin(), text.end(), ZOT::IsInvisibleFormat)) return false;
     if (!profileFolder) return true;
     // lstat: the entry itself, never what a link points to. Missing is fine: the
     // folder is made when the player first plays.
@@ -26,6 +29,15 @@ bool IsSafePlayerName(std::string_view name, const char* profileFolder) {
     const std::string entry = std::string(profileFolder) + std::string(name);
     if (::lstat(entry.c_str(), &st) != 0) return errno == ENOENT;
     return S_ISDIR(st.st_mode);
+}
+
+std::string TidyPlayerName(std::string_view text) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    constexpr std::string_view kWhite = " \t\r\n\v\f";
+    if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    const std::size_t first = text.find_first_not_of(kWhite);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(kWhite) - first + 1));
 }
 
 }  // namespace GAME

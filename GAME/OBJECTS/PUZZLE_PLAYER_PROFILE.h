@@ -12,6 +12,10 @@ namespace GAME {
 // Index of a trophy's level in PUZZLE_PLAYER_PROFILE::t.
 enum TROFEIS : int { COLLECTOR = 0, JIGSAW_MASTER = 1, ENDURANCE = 2, MEDITATION = 3, BICH = 4, SAGE = 5, OVERLORD = 6 };
 
+// The highest level of each kind, by TROFEIS: one picture a level, one
+// threshold of the trophy rule a level.
+inline constexpr std::uint8_t kTrophyLevels[] = {5, 3, 4, 4, 4, 6, 1};
+
 struct PUZZLE_PLAYER_PROFILE {
     std::int32_t iScreenVariant;  // ZENUM::SCREEN_RES
     bool bFScreen;

@@ -31,6 +31,14 @@ void FixVolume(float& v, const char* field) {
     }
 }
 
+// A total no play can make negative.
+void FixCount(std::int32_t& v, const char* field) {
+    if (v < 0) {
+        v = 0;
+        Replaced(field);
+    }
+}
+
 }  // namespace
 
 void ClearRecord(PUZZLE_PLAYER_PROFILE& rec) { std::memset(&rec, 0, sizeof rec); }
@@ -60,6 +68,17 @@ bool LoadPlayerRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& rec) {
         rec.color = kDefaultColor;
         Replaced("color");
     }
+    // Each field alone: the rest of the record is still the player's. A level
+    // no picture shows was never earned; the levels that follow a total come
+    // back with the next win.
+    for (int k = COLLECTOR; k <= OVERLORD; ++k) {
+        if (rec.t[k] > kTrophyLevels[k]) {
+            rec.t[k] = 0;
+            Replaced("trophy level");
+        }
+    }
+    FixCount(rec.itime, "itime");
+    FixCount(rec.nCompleted, "nCompleted");
     return true;
 }
 

@@ -20,8 +20,10 @@ void SetNewRecordSettings(PUZZLE_PLAYER_PROFILE& rec);
 // Fills `rec` from the file: a short file fills only its first bytes (the rest
 // keeps what `rec` held), a long one is read up to the record's size. Values no
 // setting can hold (a bool byte other than 0 or 1, a volume outside 0..1 or NaN,
-// a colour the game does not offer) are replaced by the new-player values.
-// False when the file cannot be read.
+// a colour the game does not offer) are replaced by the new-player values; a
+// trophy level above the kind's highest and a negative play time or count of
+// finished puzzles by 0. False when the file cannot be read: missing, not a
+// regular file, or far larger than any record.
 bool LoadPlayerRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& rec);
 
 // Replaces the file whole (temporary file, then rename); false on failure.

@@ -2,8 +2,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
@@ -12,6 +10,7 @@
 #include "GAME/OBJECTS/PUZZLE_SCREEN_VARIANT.h"
 #include "ST/AtomicFile.h"
 #include "ST/ST_GAME.h"
+#include "ST/SmallFile.h"
 #include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"
 
@@ -21,17 +20,9 @@ namespace {
 
 constexpr const char* kLastCharacterFile = "LC.pzl";
 constexpr const char* kSettingsFile = "set.bin";
-
-// Reads at most `limit` bytes, enough to tell that a longer file names no player.
-bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(limit, '\0');
-    in.read(out.data(), static_cast<std::streamsize>(limit));
-    if (in.bad()) return false;
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
+// The longest name, with room for a byte-order mark and the white space an
+// editor may add; a longer file names no player.
+constexpr std::size_t kLastCharacterLimit = NAME_MAX + 64;
 
 }  // namespace
 
@@ -115,7 +106,8 @@ void PROFILE::SetLastCharacter() {
 int PROFILE::GetLastCharacter() {
     const std::string path = adrdata + kLastCharacterFile;
     std::string text;
-    if (!ZOT::ifile.CheckFileExist(path.c_str()) || !ReadSmallFile(path, NAME_MAX + 1, text)) return 0;
+    if (!ZOT::ifile.CheckFileExist(path.c_str()) || !ZOT::ReadSmallFile(path, kLastCharacterLimit, text)) return 0;
+    text = TidyPlayerName(text);
     std::printf("Readed last character is %s\n", text.c_str());
     if (!IsSafePlayerName(text, adrdata.c_str())) {
         std::printf("Last character refused\n");

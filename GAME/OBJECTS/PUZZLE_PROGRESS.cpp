@@ -5,7 +5,9 @@
 #include <pugixml.hpp>
 #include <system_error>
 
+#include "GAME/OBJECTS/PICTURE_NAME.h"
 #include "ST/AtomicFile.h"
+#include "ST/SmallFile.h"
 
 namespace GAME {
 
@@ -13,10 +15,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A play time no game reaches; it could not even be counted in whole seconds.
+constexpr float kMaxSeconds = 1.0e9f;
+
 // The file's "root", or an empty node when it is missing or unreadable.
 pugi::xml_node LoadRoot(pugi::xml_document& doc, const std::string& path) {
-    if (!doc.load_file(path.c_str())) return {};
+    if (!ZOT::LoadXmlFile(doc, path)) return {};
     return doc.child("root");
+}
+
+// What the boards can show: a picture of the preview pack, pieces and a time
+// that a game can have.
+bool Usable(const PROGRESS_ITEM& item) {
+    return IsPictureName(item.face) && item.count >= 0 && item.time >= 0 && item.time <= kMaxSeconds;
 }
 
 bool MoveAside(const std::string& path) {
@@ -41,10 +52,15 @@ bool ProgressExists(const std::string& path) {
 std::vector<PROGRESS_ITEM> ReadProgress(const std::string& path) {
     pugi::xml_document doc;
     std::vector<PROGRESS_ITEM> items;
-    for (pugi::xml_node e : LoadRoot(doc, path).children("element"))
-        items.push_back({e.attribute("face").as_string(), e.attribute("score").as_int(),
-                         e.attribute("count").as_int(), e.attribute("rotata").as_bool(),
-                         e.attribute("time").as_float()});
+    for (pugi::xml_node e : LoadRoot(doc, path).children("element")) {
+        PROGRESS_ITEM item{e.attribute("face").as_string(), e.attribute("score").as_int(),
+                           e.attribute("count").as_int(), e.attribute("rotata").as_bool(),
+                           e.attribute("time").as_float()};
+        if (Usable(item))
+            items.push_back(std::move(item));
+        else
+            std::printf("%s: a result of \"%s\" left out\n", path.c_str(), item.face.c_str());
+    }
     return items;
 }
 

@@ -21,7 +21,9 @@ struct PROGRESS_ITEM {
 
 bool ProgressExists(const std::string& path);
 
-// Every result in file order; none for a missing or unreadable file.
+// Every result in file order; none for a missing or unreadable file. A result
+// the boards cannot show (a face that is no picture name, negative pieces, a
+// time that is negative, not a number or beyond any game) is left out.
 std::vector<PROGRESS_ITEM> ReadProgress(const std::string& path);
 
 // Whether a result with this small picture is in the file.

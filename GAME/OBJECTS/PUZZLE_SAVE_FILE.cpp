@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <pugixml.hpp>
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PICTURE_NAME.h"
+#include "GAME/OBJECTS/PUZZLEOPT.h"
 #include "ST/AtomicFile.h"
+#include "ST/SmallFile.h"
 #include "ST/iFile.h"
 
 namespace GAME {
@@ -19,11 +21,17 @@ bool Refuse(std::string* reason, const char* why) {
     return false;
 }
 
-// A picture name is looked up inside a pack: a separator or ".." would reach
-// outside it.
-bool PlainName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
-}
+// Counts and times far beyond any real game, and far enough below INT_MAX that
+// the counting and adding of further play cannot overflow.
+constexpr int kMaxCount = 1000000000;
+constexpr double kMaxSeconds = kMaxCount;
+// Pieces lie on the table or a little beyond it; a place far outside it could
+// not even be turned into whole pixels.
+constexpr float kMaxPlace = 1.0e6f;
+
+bool Count(int v) { return v >= 0 && v <= kMaxCount; }
+bool Seconds(double v) { return v >= 0 && v <= kMaxSeconds; }  // false for NaN
+bool Place(float v) { return std::fabs(v) <= kMaxPlace; }       // false for NaN
 
 bool ImagePack(const std::string& pack) {
     for (const char* p : {C_NAME_PACK_IMAGE_PREV, C_NAME_PACK_IMAGE_SMAL, C_NAME_PACK_IMAGE_BIG, C_NAME_PACK_IMAGE_MED})
@@ -82,25 +90,26 @@ bool PictureInPack(const std::string& pack, const std::string& name) {
 
 bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) {
     pugi::xml_document doc;
-    // The parser would take a folder's size as the file's and ask for memory
-    // beyond any limit.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || !doc.load_file(path.c_str()))
-        return Refuse(reason, "Файл\nповреждён");
+    if (!ZOT::LoadXmlFile(doc, path)) return Refuse(reason, "Файл\nповреждён");
     const pugi::xml_node root = doc.child("Save");
     if (!root) return Refuse(reason, "Это не\nсохранение");
     SAVE_FILE s;
     ReadHeader(root, s);
-    if (!PlainName(s.imgAdr) || !PlainName(s.imgSmAdr) || !ImagePack(s.packAdr))
+    if (!IsPictureName(s.imgAdr) || !IsPictureName(s.imgSmAdr) || !ImagePack(s.packAdr))
         return Refuse(reason, "Неверная\nкартинка");
-    if (s.minCount < 1 || s.distort < 0 || s.distort > 100) return Refuse(reason, "Неверные\nнастройки");
+    if (s.minCount < 1 || s.minCount > kMaxMinCount || s.distort < 0 || s.distort > 100)
+        return Refuse(reason, "Неверные\nнастройки");
     // A file is written only while the picture is still apart: at least two
     // separate units, and at least one of them holding border pieces.
-    if (s.regF < 2 || s.regBr < 1 || s.cstr < 0) return Refuse(reason, "Неверный\nсчёт сборки");
+    if (s.regF < 2 || s.regBr < 1) return Refuse(reason, "Неверный\nсчёт сборки");
+    for (const int count :
+         {s.regH, s.regCg, s.regScore, s.regPafos, s.regBr, s.regF, s.regFastGlue, s.regFinishP, s.cstr})
+        if (!Count(count)) return Refuse(reason, "Неверный\nсчёт сборки");
+    if (!Seconds(s.regT) || !Seconds(s.regTa)) return Refuse(reason, "Неверное\nвремя");
     for (const pugi::xml_node& p : root.children("Piece")) {
         SAVED_PIECE piece{p.attribute("posx").as_float(), p.attribute("posy").as_float(), p.attribute("trt").as_int(),
                           p.attribute("nstr").as_int(), p.attribute("BK").as_int() != 0 ? 1 : 0};
-        if (!std::isfinite(piece.x) || !std::isfinite(piece.y)) return Refuse(reason, "Кусочек\nвне стола");
+        if (!Place(piece.x) || !Place(piece.y)) return Refuse(reason, "Кусочек\nвне стола");
         if (piece.turn < 0 || piece.turn > 3) return Refuse(reason, "Неверный\nповорот");
         // A later join hands out cstr + 1: a larger number would merge unrelated pieces.
         if (piece.group < 0 || piece.group > s.cstr) return Refuse(reason, "Неверная\nгруппа");

@@ -37,7 +37,9 @@ struct SAVE_FILE {
 
 // Reads and checks `path`; false with a reason in Russian, in a few short lines
 // the saves tab shows, when the file cannot be a puzzle of this game (the reason
-// is left alone on success).
+// is left alone on success): not a regular file of a sane size, not a save,
+// names that are no pictures of the image packs, a piece count the board does
+// not cut, negative or huge counts and times, pieces far off the table.
 bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason);
 // Whether one of the image packs holds `name`, and what the player is told when not.
 bool PictureInPack(const std::string& pack, const std::string& name);

@@ -23,7 +23,8 @@ constexpr std::u16string_view kRefused = u".%'*^&,=+\"|!@$#\u2116<>:;/?\\`~[]{}"
 bool Accepts(char16_t c) {
     const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
     const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
-    return !control && !surrogate && c != u' ' && kRefused.find(c) == std::u16string_view::npos;
+    return !control && !surrogate && !IsBlank(c) && !IsInvisibleFormat(c) &&
+           kRefused.find(c) == std::u16string_view::npos;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // filter that keeps out what cannot be part of a player's name.
 //
 // What is typed becomes a folder name, so the filter refuses path and
-// punctuation characters, spaces and control characters. It also refuses
+// punctuation characters, spaces of every script, control characters and the
+// invisible ones that turn text around or hide in it (a name holding one could
+// look exactly like another player's). It also refuses
 // characters beyond the Basic Multilingual Plane (a four-byte UTF-8 character,
 // a surrogate pair in UTF-16): the fonts know 16-bit glyph codes only and each
 // cell holds one UTF-16 unit, so such a character could be neither drawn nor

@@ -48,9 +48,9 @@ int TrophyLevels(const std::string& kind)
         const char* element;
     };
 #define CFG_TEXT(element, global) {nullptr, #element},
-#define CFG_INT(element, def, global) {nullptr, #element},
+#define CFG_INT(element, def, min, max, global) {nullptr, #element},
 #define CFG_COLOR(element, def, global) {nullptr, #element},
-#define CFG_FLOAT(element, def, global) {nullptr, #element},
+#define CFG_FLOAT(element, def, min, max, global) {nullptr, #element},
 #define CFG_GROUP(name) {#name, nullptr},
 #define CFG_END() {"", nullptr},
     static const C rows[] = {

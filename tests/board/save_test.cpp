@@ -301,6 +301,8 @@ TEST_F(SaveTest, ADamagedFileIsRefusedAndLeftAsItWas) {
         {"regF above the pieces", With(valid, "regF", "13"), false},
         {"regBr 0", With(valid, "regBr", "0"), false},
         {"regBr above the border", With(valid, "regBr", "11"), false},
+        {"more joins than pieces", With(valid, "cstr", "12"), false},
+        {"more framed pieces than pieces", With(valid, "regFinishP", "13"), false},
         {"a turn of 4", With(valid, "trt", "4"), false},
         {"a turn of -1", With(valid, "trt", "-1"), false},
         {"a group above cstr", With(With(valid, "cstr", "2"), "nstr", "3"), false},

@@ -41,7 +41,7 @@ void BookTest::TearDown() {
 std::unique_ptr<FRAME_CHOISE_GROUP> BookTest::Category(int pictures) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(booktest::CategoryXml(pictures).c_str()));
-    auto group = std::make_unique<FRAME_CHOISE_GROUP>(doc.first_child());
+    auto group = std::make_unique<FRAME_CHOISE_GROUP>(GAME::ReadPuzzleCategory(doc.first_child()));
     group->SetPos(512, 384);
     return group;
 }

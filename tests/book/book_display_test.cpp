@@ -24,9 +24,10 @@ namespace {
 
 using Groups = std::vector<std::unique_ptr<FRAME_CHOISE_GROUP>>;
 
-Groups Categories(const pugi::xml_node list) {
+Groups Categories(const std::string& path) {
     Groups groups;
-    for (pugi::xml_node category : list.children()) groups.push_back(std::make_unique<FRAME_CHOISE_GROUP>(category));
+    for (const GAME::PUZZLE_CATEGORY& category : GAME::ReadPuzzleList(path, GAME::PUZZLE_BOOK::kCategoryTabs))
+        groups.push_back(std::make_unique<FRAME_CHOISE_GROUP>(category));
     return groups;
 }
 
@@ -45,12 +46,11 @@ void Click(FRAME_CHOISE_GROUP& group, const ZSPRITE& button) {
 TEST(BookOnDisplay, EveryTabAtTheSmallestAndLargestScreen) {
     testsupport::DisplayGame display;
     if (!display.Booted()) GTEST_SKIP() << "no display";
-    pugi::xml_document list, longer;
-    ASSERT_TRUE(list.load_file("pzls.xml"));
+    pugi::xml_document longer;
     ASSERT_TRUE(longer.load_string(booktest::CategoryXml(17).c_str()));
-    Groups groups = Categories(list.first_child());
+    Groups groups = Categories("pzls.xml");
     ASSERT_EQ(groups.size(), 5u);
-    groups.push_back(std::make_unique<FRAME_CHOISE_GROUP>(longer.first_child()));
+    groups.push_back(std::make_unique<FRAME_CHOISE_GROUP>(GAME::ReadPuzzleCategory(longer.first_child())));
     groups.back()->SetPos(Game->MS->x, Game->MS->y);
     Click(*groups.back(), *groups.back()->forward);
     ASSERT_EQ(groups.back()->numPage, 1);

@@ -118,7 +118,8 @@ TEST_F(TablesTest, ShortSectionsAndBrokenFilesGiveEmptyValues) {
     EXPECT_STREQ(chFONT_COMIX, "");
     EXPECT_EQ(FONT_SPACE_EXPENSE, 0);
     EXPECT_STREQ(chCURNAME, "");
-    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "");
+    // Except a player's name, which must be a folder of its own.
+    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Игрок");
 }
 
 TEST_F(TablesTest, PackPasswordsAreSettingsWithTheBuiltInDefaults) {

@@ -26,6 +26,12 @@ std::string WindowsBytes(const std::string& raw) {
     return out;
 }
 
+std::set<std::string> Entries(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
 ProfileTest::ProfileTest() {
     // The player manager, open on a first start, lays itself out on the screen.
     Game = game.game.get();

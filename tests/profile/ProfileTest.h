@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
@@ -38,6 +39,9 @@ RecordImage NewPlayerImage();
 
 // Each 0x0A stored as 0x0D 0x0A, as a Windows program writes the record.
 std::string WindowsBytes(const std::string& raw);
+
+// The names of what a folder holds.
+std::set<std::string> Entries(const std::filesystem::path& dir);
 
 class ProfileTest : public ::testing::Test {
 protected:

@@ -1,6 +1,5 @@
 // set.bin on disk: every field at its offset, the screen rule SaveSettings hands
-// the engine, damaged records, and failed writes that must not cost the player
-// his old file.
+// the engine and damaged records. (Failed writes: tests/robust/write_faults_test.cpp.)
 
 #include <cmath>
 #include <functional>
@@ -9,11 +8,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "tests/profile/ProfileTest.h"
-#include "tests/support/FileSizeLimit.h"
 
-namespace fs = std::filesystem;
 using testsupport::ReadBytes;
-using testsupport::WriteBytes;
 
 TEST_F(ProfileTest, EveryFieldLandsAtItsOffset) {
     MakePlayer("Маша", NewPlayerImage().bytes);
@@ -150,41 +146,5 @@ TEST_F(ProfileTest, DamagedRecordLoadsWithDefaultsForWhatNoSettingCanHold) {
         c.expect(expected);
         expected.Put<std::int32_t>(0, 1024 * 768).Put<std::uint8_t>(4, 0);  // from the engine
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(p.GetSettings()), 76), expected.bytes);
-    }
-}
-
-TEST_F(ProfileTest, FailedWriteLeavesThePreviousFileWhole) {
-    // A disk that fills up in the middle of a write: a file-size limit below the
-    // size of what is written.
-    struct Case {
-        const char* what;
-        std::string path;
-        std::function<void(GAME::PROFILE&)> write;
-    };
-    const Case cases[] = {
-        {"set.bin", SetBin("Маша"),
-         [](GAME::PROFILE& p) {
-             p.GetSettings()->score = 100;
-             p.SaveSettings();
-         }},
-        {"LC.pzl", (GameDir() / "LC.pzl").string(),
-         [](GAME::PROFILE& p) {
-             p.name = "Борис";
-             p.SetLastCharacter();
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        MakePlayer("Маша", NewPlayerImage().Put<std::uint32_t>(60, 99).bytes);
-        GAME::PROFILE& p = Start();
-        const std::string before = ReadBytes(c.path);
-
-        {
-            const testsupport::FileSizeLimit limit(4);
-            c.write(p);
-        }
-
-        EXPECT_EQ(ReadBytes(c.path), before);
-        EXPECT_FALSE(fs::exists(c.path + ".tmp"));
     }
 }

@@ -1,24 +1,12 @@
 // Which player is current after start-up, and which folders and files start-up
 // leaves behind, for a fresh account (the player manager opens), a removed
 // folder and a damaged LC.pzl.
-#include <set>
-
 #include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
 #include "tests/profile/ProfileTest.h"
 
 namespace fs = std::filesystem;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
-
-namespace {
-
-std::set<std::string> Entries(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
-    return names;
-}
-
-}  // namespace
 
 TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayerAndOpensTheManager) {
     // Either nothing exists yet, or the engine has just made the game folder for
@@ -67,9 +55,9 @@ TEST_F(ProfileTest, RecordWrittenOnWindowsLoads) {
     r.Put<std::int32_t>(0, 0)
         .Put<std::uint8_t>(4, 1)
         .Put<std::uint8_t>(5, 1)
-        .Put<std::uint8_t>(12, 0x0A)
-        .Put<std::uint8_t>(13, 0x0D)
-        .Put<std::uint8_t>(14, 0x1A)
+        .Put<std::uint8_t>(28, 0x0A)
+        .Put<std::uint8_t>(29, 0x0D)
+        .Put<std::uint8_t>(30, 0x1A)
         .Put<std::int32_t>(52, 0x0A0D0A0A)
         .Put<std::int32_t>(56, 10)
         .Put<std::uint32_t>(60, 0x000A0A1A)
@@ -93,7 +81,6 @@ TEST_F(ProfileTest, LastCharacterThatNamesNoFolderMeansTheDefaultPlayer) {
         "a\\b",
         "/tmp",
         std::string("Ма\0ша", 9),
-        "Маша\n",
         "\x1B[31m",
         "\xFF\xFE\xFD",
         "\xD0",  // a cut two-byte letter

@@ -148,8 +148,7 @@ TEST_F(SavePanelTest, PercentageFromTheJoinsAndThePieceCount) {
     const Case cases[] = {
         {5, 0, 0},
         {5, 100000, 100},  // more joins than pieces
-        {5, -4, 0},
-        {1, 0, -1},  // a single piece: nothing to show
+        {1, 0, -1},        // a single piece: nothing to show
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << " " << c.joins);
@@ -176,6 +175,7 @@ TEST_F(SavePanelTest, DamagedSaveIsGreyedWithItsReasonAndNeverTouched) {
         {"no such picture", Save{.picture = "landscape_nowhere.png"}.Xml()},
         {"no such thumbnail", Save{.small = "landscape_nowhere_pre.png"}.Xml()},
         {"no pieces", Save{.min = 0}.Xml()},
+        {"fewer than no joins", Save{.joins = -4}.Xml()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,8 +1,7 @@
 // The progress file on disk: what an appended result looks like, and that no
-// failed or damaged write costs the player a result he had.
+// damaged file costs the player a result he had. (Failed writes:
+// tests/robust/write_faults_test.cpp.)
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <filesystem>
@@ -60,27 +59,6 @@ TEST_F(ProgressTest, ResultsAreAppendedInOrderAndReadBack) {
         EXPECT_EQ(read[i].rotata, want.rotata);
         EXPECT_NEAR(read[i].time, want.time, 1e-6f * std::max(1.0f, want.time));
     }
-}
-
-TEST_F(ProgressTest, AFailedWriteLeavesThePreviousFileWhole) {
-    const std::string path = Path();
-    ASSERT_TRUE(GAME::AppendProgress(path, kLake));
-    const std::string before = ReadBytes(path);
-
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = before.size();  // the longer file cannot be written whole
-    sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = GAME::AppendProgress(path, kCat);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(written);
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
-    EXPECT_EQ(GAME::ReadProgress(path).size(), 1u);
 }
 
 TEST_F(ProgressTest, AnUnreadableFileIsKeptAsideAndANewOneStarted) {

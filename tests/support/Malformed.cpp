@@ -1,12 +1,15 @@
 #include "Malformed.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <random>
 
 namespace testsupport {
@@ -123,10 +126,15 @@ std::vector<Variant> DeepNesting(const std::string& xml, int depth) {
 }
 
 std::vector<Variant> TextVariants(const std::string& text, std::uint32_t seed) {
-    std::vector<Variant> out = BinaryVariants(text, seed);
-    Append(out, NumberSwaps(text, 24));
-    Append(out, StringSwaps(text, 24));
-    Append(out, DeepNesting(text, 20000));
+    return TextVariants(text, seed, TextCounts{});
+}
+
+std::vector<Variant> TextVariants(const std::string& text, std::uint32_t seed, const TextCounts& counts) {
+    std::vector<Variant> out = Truncations(text, counts.truncations);
+    Append(out, BitFlips(text, counts.flips, seed));
+    Append(out, NumberSwaps(text, counts.numbers));
+    Append(out, StringSwaps(text, counts.strings));
+    Append(out, DeepNesting(text, counts.depth));
     return out;
 }
 
@@ -134,6 +142,27 @@ std::vector<Variant> BinaryVariants(const std::string& bytes, std::uint32_t seed
     std::vector<Variant> out = Truncations(bytes, 64);
     Append(out, BitFlips(bytes, 200, seed));
     return out;
+}
+
+void WriteVariant(const std::string& path, const std::string& bytes) {
+    ::unlink(path.c_str());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<NoFile> NoFiles() {
+    return {
+        {"a folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0755) == 0; }},
+        {"a pipe nobody writes to", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+        {"a link to a device that never ends",
+         [](const std::string& p) { return ::symlink("/dev/zero", p.c_str()) == 0; }},
+        {"a file of 8 GiB",
+         [](const std::string& p) {
+             const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+             const bool made = fd >= 0 && ::ftruncate(fd, 8ll << 30) == 0;
+             if (fd >= 0) ::close(fd);
+             return made;
+         }},
+    };
 }
 
 namespace {

@@ -41,8 +41,34 @@ std::vector<Variant> DeepNesting(const std::string& xml, int depth);
 // usually wants.
 std::vector<Variant> TextVariants(const std::string& text, std::uint32_t seed);
 
+// The same kinds in the numbers a test chooses, for a reader whose every
+// variant costs (a write with its flush to the disk, a picture looked up).
+struct TextCounts {
+    int truncations = 64;
+    int flips = 200;
+    int numbers = 24;  // numbers of the text replaced, each by every value
+    int strings = 24;  // quoted values replaced, each by every value
+    int depth = 20000;
+};
+std::vector<Variant> TextVariants(const std::string& text, std::uint32_t seed, const TextCounts& counts);
+
 // Every binary kind: truncations and bit flips.
 std::vector<Variant> BinaryVariants(const std::string& bytes, std::uint32_t seed);
+
+// Puts a variant at `path` as a new file: a file cut to nothing and written
+// again is flushed to the disk at once by the file system, which would cost
+// far more than reading it.
+void WriteVariant(const std::string& path, const std::string& bytes);
+
+// Things at a file's place that no reader can take for the file: a folder, a
+// pipe nobody writes to (opening it to read waits for ever), a link to a
+// device that never ends, and a file far larger than any real one (sparse, so
+// it takes no room on the disk).
+struct NoFile {
+    std::string name;
+    bool (*make)(const std::string& path);  // false when it could not be made
+};
+std::vector<NoFile> NoFiles();
 
 // Aborts the test process with the variant's name when the work between its
 // construction and destruction takes longer than `seconds`: a reader that

@@ -72,6 +72,10 @@ TEST_F(TextBoxTest, TypedTextIsFilteredOneCharacterAtATime) {
         {"a character beyond 16 bits, as its surrogate pair", u"x\U0001F600y", u"xy"},
         {"half a surrogate pair", u"x\xD83Dy\xDE00", u"xy"},
         {"control characters", u"a\tb\nc\x7F\x85", u"abc"},
+        // Each would make a second player who looks like the first.
+        {"direction overrides and isolates", u"\u202Eам\u202Cаш\u2067а\u2069", u"амаша"},
+        {"byte-order mark, zero-width space and joiner, soft hyphen", u"\uFEFFМа\u200Bш\u200Dа\u00AD", u"Маша"},
+        {"spaces of other scripts", u"Ма\u00A0ша\u3000", u"Маша"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
