@@ -3,8 +3,6 @@
 // a drop that snaps a piece to its neighbour. Nothing is drawn.
 // Run: SDL_AUDIODRIVER=dummy board_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +19,7 @@
 #include "GAME/OBJECTS/PUZZLE_PIECES.h"
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
+#include "bench/Quiet.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
@@ -33,28 +32,6 @@ using GAME::PUZZLE_PIECES;
 using GAME::PUZZLE_PIECES_SYSTEM;
 
 namespace {
-
-// Standard output goes nowhere while this lives: the board logs a line for
-// nearly everything it does, and the results table should stay readable.
-class Quiet {
-public:
-    Quiet() : saved(dup(STDOUT_FILENO)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~Quiet() {
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
-    }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-
-private:
-    int saved;
-};
 
 // A table in play: a w x h picture cut with minCount. With blocks, every piece
 // belongs to a group, the grid split into blocks.x by blocks.y rectangles of

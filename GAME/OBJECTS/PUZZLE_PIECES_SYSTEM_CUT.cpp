@@ -84,7 +84,7 @@ int PUZZLE_PIECES_SYSTEM::Narezator() {
 ZOT::ZOTTEX PUZZLE_PIECES_SYSTEM::CutGrid(int sx, int sy, ZOT::ZOTTEX tmp, ZST::iPOINT texSize, ZST::iPOINT cell,
                                           int col, int row) {
     const ZST::iPOINT size(texSize.x + 1, texSize.y + 1);
-    const ZOT::ZOTTEX tex = zot->TextureCreate(size.x, size.y);
+    const ZOT::ZOTTEX tex = zot->TextureCreatePaged(size.x, size.y);
     GAMETOOLS::CopyPiece(sx, sy, tmp, tex, frameGrid->GetTexture(), size.x, size.y, cell.x * col + cell.x / 2,
                          cell.y * row + cell.y / 2);
     DrawBeauty(tex, size);

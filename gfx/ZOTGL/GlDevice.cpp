@@ -2,6 +2,10 @@
 // end of each pass (or before anything could change what they show) with one
 // upload of all vertices and one draw call per batch. Textures reach the device
 // lazily: a texture whose pixels changed is uploaded when a batch first needs it.
+// A paged texture drawn unrepeated is drawn from its page, its texture
+// coordinates turned into texels of the page, so that quads of one page batch
+// whatever texture they show; the shader scales texels by the page's side, which
+// the page may still change until the batch goes out.
 //
 // Both passes draw into framebuffers of the back buffer's size; presenting copies
 // the back-buffer picture into the window, stretched if the window has another
@@ -10,6 +14,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -94,6 +99,10 @@ public:
                                                                     smooth ? maxAnisotropy_ : 1,
                                                                     clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
 
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        textures_.LimitPages(largest);
+
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_PROGRAM_POINT_SIZE);
@@ -148,12 +157,24 @@ public:
     void SetTransform(const Transform& t) override { list_.SetTransform(t); }
 
     void Draw(Primitive kind, const ZOTVERTEX* v, int count, const DrawState& s) override {
-        if (kind == Primitive::Lines)
+        if (kind == Primitive::Lines) {
             list_.AddLine(v, s);
-        else if (count == 4)
-            list_.AddQuad(v, s);
-        else
-            list_.AddTriangle(v, s);
+            return;
+        }
+        const std::optional<PagePlace> place = s.clamp && s.texture ? PlaceInPage(s.texture) : std::nullopt;
+        if (!place) {
+            AddShape(v, count, s);
+            return;
+        }
+        ZOTVERTEX inPage[4];
+        for (int i = 0; i < count; ++i) {
+            inPage[i] = v[i];
+            inPage[i].tx = place->x + v[i].tx * place->w;
+            inPage[i].ty = place->y + v[i].ty * place->h;
+        }
+        DrawState pageState = s;
+        pageState.texture = place->page;
+        AddShape(inPage, count, pageState);
     }
 
     void DrawPoints(const ZOTVERTEX* v, int count, float size, const DrawState& s) override {
@@ -166,10 +187,8 @@ public:
         const auto& indices = list_.Indices();
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ZOTVERTEX)), vertices.data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STREAM_DRAW);
+        Upload(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(ZOTVERTEX), vboSize_);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t), eboSize_);
         glActiveTexture(GL_TEXTURE0);
         bound_ = Bound{};
         for (const DrawBatch& b : list_.Batches()) {
@@ -209,16 +228,47 @@ private:
         struct Uniforms {
             unsigned transform = ~0u;
             std::optional<bool> addColour, pointScale;
-            std::optional<float> pointSize;
+            std::optional<float> pointSize, texelScale;
         };
         const GlProgram* program = nullptr;
         Uniforms uniforms;
         std::optional<BlendState> blend;
         int sampler = -1;
         std::optional<ZOTTEX> texture;
+        float texelScale = 1;  // of the bound texture: 1 / side for a page, else 1
     };
 
     static int SamplerIndex(bool smooth, bool clamp) { return (smooth ? 2 : 0) + (clamp ? 1 : 0); }
+
+    // Where a texture is drawn from, asking the store (under its lock) only for
+    // textures not asked about since the last time one was freed: a place never
+    // moves while its texture lives, and handles are never given out again.
+    const std::optional<PagePlace>& PlaceInPage(ZOTTEX t) {
+        const std::uint64_t frees = textures_.Frees();
+        if (frees != placesFrees_) {
+            places_.fill({});
+            placesFrees_ = frees;
+        }
+        KnownPlace& known = places_[t % places_.size()];
+        if (known.texture != t) known = {t, textures_.PlaceInPage(t)};
+        return known.place;
+    }
+
+    // Into the bound buffer, whose storage is kept while it is large enough.
+    static void Upload(GLenum target, const void* data, std::size_t bytes, std::size_t& size) {
+        if (bytes > size) {
+            size = bytes * 2;
+            glBufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    }
+
+    void AddShape(const ZOTVERTEX* v, int count, const DrawState& s) {
+        if (count == 4)
+            list_.AddQuad(v, s);
+        else
+            list_.AddTriangle(v, s);
+    }
 
     static GLuint MakeSampler(GLint filter, float anisotropy, GLint wrap) {
         GLuint s = 0;
@@ -285,24 +335,27 @@ private:
             bound_.sampler = sampler;
         }
         if (bound_.texture != b.state.texture) {
-            BindTexture(b.state.texture);
+            bound_.texelScale = BindTexture(b.state.texture);
             bound_.texture = b.state.texture;
+        }
+        if (!points && u.texelScale != bound_.texelScale) {
+            glUniform1f(p.texelScale, bound_.texelScale);
+            u.texelScale = bound_.texelScale;
         }
     }
 
-    // Binds the device copy of a texture, uploaded first if its pixels changed.
-    void BindTexture(ZOTTEX t) {
+    // Binds the device copy of a texture or a page, uploaded first where its
+    // pixels changed, and answers the scale of its texture coordinates.
+    float BindTexture(ZOTTEX t) {
         if (t == 0 || t == screen_) {
             glBindTexture(GL_TEXTURE_2D, t == 0 ? white_ : target_.Texture());
-            return;
+            return 1;
         }
         bool bound = false;
-        textures_.Use(t, [&](TextureRecord& r) {
+        float scale = 1;
+        const bool texture = textures_.Use(t, [&](TextureRecord& r) {
             if (r.renderTarget) return;  // only the screen picture is one, and target_ holds it
-            const bool fresh = !r.deviceName;
-            if (fresh) glGenTextures(1, &r.deviceName);
-            glBindTexture(GL_TEXTURE_2D, r.deviceName);
-            if (fresh) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            BindOwn(r.deviceName);
             if (r.deviceRevision != r.revision) {
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, r.w, r.h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
@@ -311,7 +364,32 @@ private:
             }
             bound = true;
         });
+        if (!texture) {
+            bound = textures_.UsePage(t, [&](PageRecord& p, int side, const std::vector<const TextureRecord*>& stale) {
+                BindOwn(p.deviceName);
+                if (p.deviceSide != side) {
+                    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                                 nullptr);
+                    p.deviceSide = side;
+                }
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+                constexpr int P = TexturePages::kPadding;
+                for (const TextureRecord* r : stale)
+                    glTexSubImage2D(GL_TEXTURE_2D, 0, r->slot.x - P, r->slot.y - P, r->w + 2 * P, r->h + 2 * P,
+                                    GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, Padded(r->pixels.data(), r->w, r->h).data());
+                scale = 1.0f / static_cast<float>(side);
+            });
+        }
         if (!bound) glBindTexture(GL_TEXTURE_2D, white_);  // a handle already freed draws as untextured
+        return scale;
+    }
+
+    // Binds the device object `name`, made first if there is none yet.
+    static void BindOwn(unsigned& name) {
+        const bool fresh = !name;
+        if (fresh) glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        if (fresh) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     }
 
     void DeleteReleased() {
@@ -326,7 +404,14 @@ private:
     GlTarget back_;    // the back buffer
     DrawList list_;
     Bound bound_;
+    struct KnownPlace {
+        ZOTTEX texture = 0;
+        std::optional<PagePlace> place;
+    };
+    std::array<KnownPlace, 4096> places_{};  // by handle modulo the size
+    std::uint64_t placesFrees_ = 0;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0;
+    std::size_t vboSize_ = 0, eboSize_ = 0;
     GLuint samplers_[4] = {};  // by SamplerIndex: nearest or smooth, repeating or clamped
     float maxAnisotropy_ = 1;
     ZOTTEX screen_ = 0;

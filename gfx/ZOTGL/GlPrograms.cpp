@@ -26,13 +26,15 @@ vec4 Place(vec4 eye) {
 }
 )";
 
+// Texture coordinates of a page come in texels and are scaled by its side.
 const char* kShapesVS = R"(
 layout(location = 2) in vec2 aTex;
+uniform float uTexelScale;
 out vec2 vTex;
 void main() {
     gl_Position = Place(uWorldView * vec4(aPos, 1.0));
     vColour = aColour;
-    vTex = aTex;
+    vTex = aTex * uTexelScale;
 }
 )";
 
@@ -121,6 +123,7 @@ bool Link(const char* vs, const char* fs, GlProgram& out) {
     out.projection = glGetUniformLocation(out.id, "uProjection");
     out.flipY = glGetUniformLocation(out.id, "uFlipY");
     out.addColour = glGetUniformLocation(out.id, "uAddColour");
+    out.texelScale = glGetUniformLocation(out.id, "uTexelScale");
     out.pointSize = glGetUniformLocation(out.id, "uPointSize");
     out.pointScale = glGetUniformLocation(out.id, "uPointScale");
     out.viewportHeight = glGetUniformLocation(out.id, "uViewportHeight");

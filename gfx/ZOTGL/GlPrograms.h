@@ -10,6 +10,7 @@ namespace ZOT {
 struct GlProgram {
     GLuint id = 0;
     GLint worldView = -1, projection = -1, flipY = -1, addColour = -1;
+    GLint texelScale = -1;                                        // shapes only
     GLint pointSize = -1, pointScale = -1, viewportHeight = -1;  // points only
 };
 

@@ -48,6 +48,10 @@ public:
     ZOTTEX TextureLoadZA(const char* path, int alpha);
     // Transparent black; 0 when the size is impossible.
     ZOTTEX TextureCreate(int w, int h);
+    // The same for one of many small textures drawn together, such as a puzzle's
+    // pieces: on the device it shares a page with others so that their quads
+    // batch. Drawn repeating or as a point sprite it still shows as its own.
+    ZOTTEX TextureCreatePaged(int w, int h);
     int GetTextureW(ZOTTEX tex) const { return GetTextureWH(tex).x; }
     int GetTextureH(ZOTTEX tex) const { return GetTextureWH(tex).y; }
     ZST::iPOINT GetTextureWH(ZOTTEX tex) const { return textures.Size(tex); }
@@ -132,6 +136,8 @@ private:
     // The off-screen picture at the back buffer's size; false when it failed.
     bool MakeTarget(const char* refusal);
     ZOTTEX LoadFailed(const char* message, const char* path);
+    // A texture just created of w x h, or 0, as the last texture made.
+    ZOTTEX Created(ZOTTEX t, int w, int h);
     // Lets queued drawing go out before a texture changes under it.
     void FlushIfMainThread();
 

@@ -90,11 +90,14 @@ ZOTTEX ZOTGFX::TextureLoadZA(const char* path) {
 
 ZOTTEX ZOTGFX::TextureLoadZA(const char*, int) { return defaultTexture; }
 
-ZOTTEX ZOTGFX::TextureCreate(int w, int h) {
-    const ZOTTEX t = textures.Create(w, h);
+ZOTTEX ZOTGFX::Created(ZOTTEX t, int w, int h) {
     if (t) lastTextureInfo = ZST::iPOINT(w, h);
     return texture = t;
 }
+
+ZOTTEX ZOTGFX::TextureCreate(int w, int h) { return Created(textures.Create(w, h), w, h); }
+
+ZOTTEX ZOTGFX::TextureCreatePaged(int w, int h) { return Created(textures.CreatePaged(w, h), w, h); }
 
 DWORD* ZOTGFX::TextureLock(ZOTTEX tex) {
     FlushIfMainThread();
