@@ -66,11 +66,11 @@ void PuzzleReset() {
 
 }  // namespace
 
-void GameSetUp() {
+void GameSetUp(bool writeMissingTables) {
     Game = ZOT::GetGame();
     zot = Game->GetGfx();
     INPUTNAME = Game->GetInput();
-    LoadConfig();
+    LoadConfig(writeMissingTables);
     std::printf("Programm starting \n");
     Game->SetGameName(chTEXT_PRODUCT_NAME);
     Game->SetIni(GameStartup);

@@ -305,20 +305,20 @@ bool SaveDefaultStrings(const char* path) {
     return ZOT::SaveXmlAtomically(doc, path, "\t", pugi::format_indent);
 }
 
-void LoadConfig() {
+void LoadConfig(bool writeMissing) {
     chTEXT_COPYRIGHT1 = nullptr;
     chTEXT_COPYRIGHT2 = nullptr;
     std::printf("RESOURCE LOADING...\n");
     pugi::xml_document resource, config, strings;
-    if (!std::filesystem::exists("resource.xml")) SaveDefaultResource();
+    if (writeMissing && !std::filesystem::exists("resource.xml")) SaveDefaultResource();
     ReadResource(LoadRoot(resource, "resource.xml"));
     std::printf("load config...\n");
-    if (!std::filesystem::exists("config.xml")) SaveDefaultConfig();
+    if (writeMissing && !std::filesystem::exists("config.xml")) SaveDefaultConfig();
     const pugi::xml_node configRoot = LoadRoot(config, "config.xml");
     ReadConfig(configRoot);
     ReadPackPasswords(configRoot);
     std::printf("load strings...\n");
-    if (!std::filesystem::exists("strings.xml")) SaveDefaultStrings();
+    if (writeMissing && !std::filesystem::exists("strings.xml")) SaveDefaultStrings();
     ReadStrings(LoadRoot(strings, "strings.xml"));
     std::printf("RESOURCE LOADING   OK\n");
 }

@@ -4,8 +4,9 @@
 
 // Reads resource.xml, config.xml and strings.xml from the working directory,
 // including the optional pack-password entries of config.xml (`pack_password`,
-// `music_pack_password`), which override the built-in passwords.
-void LoadConfig();
+// `music_pack_password`), which override the built-in passwords. Without
+// `writeMissing` a missing table is not written and reads as an empty one.
+void LoadConfig(bool writeMissing = true);
 
 // The default tables. config.xml's defaults carry no product or company name;
 // the game's data supplies them, so the data generator passes them here.

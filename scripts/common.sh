@@ -10,6 +10,7 @@ PACKAGES=(
   libminizip-dev zlib1g-dev libpugixml-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-comfortaa
   libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri zip xdotool x11-xkb-utils
+  desktop-file-utils appstream dpkg-dev file
 )
 
 ensure_packages() {

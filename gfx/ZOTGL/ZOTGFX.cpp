@@ -213,11 +213,11 @@ void ZOTGFX::SetQuality(int q) {
     if (q == 0 || q == 1) quality = q;
 }
 
-int ZOTGFX::GetScreenShot() {
+int ZOTGFX::GetScreenShot(const char* path) {
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
     if (!device || !device->ReadScreen(w, h, pixels)) return -1;
-    return SaveBmp("screenshot.bmp", w, h, pixels);
+    return SaveBmp(path, w, h, pixels);
 }
 
 void ZOTGFX::fGetAvailableResolution(std::vector<ZST::iPOINT>& list) const {

@@ -94,8 +94,9 @@ public:
     void SetQuality(int q);
     // The off-screen picture of the current frame, drawable like any texture.
     ZOTTEX GetScreen() const { return screenTexture; }
-    // Saves the picture on screen as "screenshot.bmp"; 0 on success.
-    int GetScreenShot();
+    // Saves the picture on screen as a BMP file, "screenshot.bmp" unless told
+    // otherwise; 0 on success.
+    int GetScreenShot(const char* path = "screenshot.bmp");
     // Display modes of 60 Hz whose width is at least their height.
     void fGetAvailableResolution(std::vector<ZST::iPOINT>& list) const;
     // Layer 0..100 (clamped) as depth 0..1.

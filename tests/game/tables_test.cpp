@@ -80,6 +80,17 @@ TEST_F(TablesTest, MissingFilesAreWrittenWithDefaultsAndReadBack) {
     EXPECT_EQ(chTEXT_COPYRIGHT1, nullptr);
 }
 
+// An installed game's data folder is not the game's to write: a table missing
+// there reads as empty and nothing is written beside the others.
+TEST_F(TablesTest, MissingTablesAreNotWrittenWhereTheGameMayNotWrite) {
+    SaveDefaultStrings();
+    LoadConfig(false);
+    EXPECT_FALSE(std::filesystem::exists("resource.xml"));
+    EXPECT_FALSE(std::filesystem::exists("config.xml"));
+    EXPECT_STREQ(C_NAME_PACK_MENU, "");
+    EXPECT_STREQ(chTEXT_EXIT_GAME, "Выйти?");
+}
+
 TEST_F(TablesTest, SectionsAreReadByPositionAndMissingEntriesAreEmpty) {
     SaveDefaultResource();
     SaveDefaultConfig("config.xml", "Книга пазлов", "Уютные игры");

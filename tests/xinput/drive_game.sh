@@ -21,20 +21,7 @@ X
 log="$work/log.txt"
 (cd "$work/game" && XDG_DATA_HOME="$work/home" exec "$game_bin") >"$log" 2>&1 &
 pid=$!
-
-fail() {
-  echo "FAIL: $*"
-  tail -20 "$log"
-  exit 1
-}
-# Waits up to $2 seconds for the log to show $1.
-wait_log() {
-  for _ in $(seq 1 $(($2 * 10))); do
-    grep -q "$1" "$log" && return 0
-    sleep 0.1
-  done
-  fail "no \"$1\" in the log"
-}
+source "$(dirname "$0")/../support/game_process.sh"
 
 # The first frame applies the player's preferences and lays the menu out.
 wait_log "Settings off ok" 60
@@ -84,12 +71,5 @@ sleep 1
 xdotool key Escape
 sleep 1
 xdotool key Return
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game did not end"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+wait_clean_end
 echo "PASS"

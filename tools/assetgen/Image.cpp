@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 namespace assetgen {
 
@@ -135,6 +136,14 @@ std::vector<uint8_t> EncodePng(const Image& image)
     cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
     cairo_surface_destroy(surface);
     return bytes;
+}
+
+bool WritePng(const std::filesystem::path& path, const Image& image)
+{
+    const std::vector<uint8_t> bytes = EncodePng(image);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 } // namespace assetgen

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace assetgen {
@@ -26,5 +27,7 @@ Image Downscale(const Image& src, int w, int h);
 
 // PNG file bytes (8-bit RGBA, or RGB when every pixel is opaque).
 std::vector<uint8_t> EncodePng(const Image& image);
+// Writes EncodePng's bytes to a file; false when it cannot be written whole.
+bool WritePng(const std::filesystem::path& path, const Image& image);
 
 } // namespace assetgen

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -88,12 +87,6 @@ Image StackSheets(const Image& top, const Image& bottom) {
     return sheet;
 }
 
-bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +121,7 @@ int main(int argc, char** argv) {
     for (const PuzzleCategory& c : catalogue) categoryNames.push_back(c.name);
     ok &= WriteGameTables(root, ui::kGameTitle, categoryNames);
     const Image sheet = StackSheets(MakeContactSheet(catalogue, previews), ui::MakeInterfaceSheet(interfaceArt));
-    ok &= WriteFile(argv[2], EncodePng(sheet));
+    ok &= WritePng(argv[2], sheet);
     std::printf("packs, tables and contact sheet: %.2f s\n", step.Lap());
 
     for (const auto& [pack, bytes] : dir.Sizes())

@@ -19,27 +19,6 @@ namespace {
 
 using namespace palette;
 
-// Four pieces of one picture, each moved by `spread` away from its place.
-void PictureSquare(cairo_t* cr, double cx, double cy, double size, double spread)
-{
-    const Rgb tints[] = {kOrange, kBlue, kGreen, kViolet};
-    const double half = size / 2;
-    for (int i = 0; i < 4; ++i) {
-        const int col = i % 2, row = i / 2;
-        const double dx = (col ? 1 : -1) * spread, dy = (row ? 1 : -1) * spread;
-        cairo_save(cr);
-        cairo_translate(cr, cx + dx + (col ? half / 2 : -half / 2), cy + dy + (row ? half / 2 : -half / 2));
-        cairo_rotate(cr, (i == 1 ? 0.08 : i == 2 ? -0.06 : 0.0) * spread / 20);
-        cairo_rotate(cr, i * M_PI / 2);
-        auto piece = [&](cairo_t* c) { PuzzlePiece(c, -half / 2, -half / 2, half); };
-        DropShadow(cr, piece, 5, 0.55, 3, 6);
-        FillVertical(cr, piece, -half, half, Lighten(tints[i], 0.35f), Darken(tints[i], 0.15f));
-        Bevel(cr, piece, 3, 0.55, 0.35);
-        Gloss(cr, piece, 0.25);
-        cairo_restore(cr);
-    }
-}
-
 // The title face for cairo. The FreeType face is released with the cairo face
 // (cairo may keep it in its caches after we let go); the library lives on.
 cairo_font_face_t* TitleFace()
@@ -71,7 +50,7 @@ Image LoadingPicture(int w, int h)
     cairo_arc(cr, cx, cy - 40, glow, 0, 2 * M_PI);
     SetRadial(cr, cx, cy - 40, 0, glow, {{0, kYellow, 0.55}, {1, kYellow, 0.0}});
     cairo_fill(cr);
-    PictureSquare(cr, cx, cy - 40, 190, 14);
+    FourPieces(cr, cx, cy - 40, 190, 14);
     // The plaque for the percentage, centred 130 pixels below the middle (the game
     // writes it 10 pixels left of centre).
     const double py = cy + 130;
@@ -92,7 +71,7 @@ Image Logo(int w, int h, const std::string& title)
     cairo_arc(cr, cx, h * 0.36, h * 0.42, 0, 2 * M_PI);
     SetRadial(cr, cx, h * 0.36, 0, h * 0.42, {{0, kYellow, 0.45}, {1, kYellow, 0.0}});
     cairo_fill(cr);
-    PictureSquare(cr, cx, h * 0.36, h * 0.42, 4);
+    FourPieces(cr, cx, h * 0.36, h * 0.42, 4);
 
     // The title, set in the game's own rounded face.
     cairo_font_face_t* font = TitleFace();

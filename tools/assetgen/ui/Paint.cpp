@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Layer.h"
+#include "Palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,27 @@ void ShadedPiece(cairo_t* cr, double x, double y, double size, double turn, Rgb 
     FillVertical(cr, piece, -size / 2, size / 2, Lighten(colour, 0.3f), Darken(colour, 0.15f));
     Bevel(cr, piece, 2, 0.5, 0.3);
     cairo_restore(cr);
+}
+
+void FourPieces(cairo_t* cr, double cx, double cy, double size, double spread, double px)
+{
+    using namespace palette;
+    const Rgb tints[] = {kOrange, kBlue, kGreen, kViolet};
+    const double half = size / 2;
+    for (int i = 0; i < 4; ++i) {
+        const int col = i % 2, row = i / 2;
+        const double dx = (col ? 1 : -1) * spread, dy = (row ? 1 : -1) * spread;
+        cairo_save(cr);
+        cairo_translate(cr, cx + dx + (col ? half / 2 : -half / 2), cy + dy + (row ? half / 2 : -half / 2));
+        cairo_rotate(cr, (i == 1 ? 0.08 : i == 2 ? -0.06 : 0.0) * spread / 20);
+        cairo_rotate(cr, i * M_PI / 2);
+        auto piece = [&](cairo_t* c) { PuzzlePiece(c, -half / 2, -half / 2, half); };
+        DropShadow(cr, piece, std::max(1, static_cast<int>(std::lround(5 * px))), 0.55, 3 * px, 6 * px);
+        FillVertical(cr, piece, -half, half, Lighten(tints[i], 0.35f), Darken(tints[i], 0.15f));
+        Bevel(cr, piece, 3 * px, 0.55, 0.35);
+        Gloss(cr, piece, 0.25);
+        cairo_restore(cr);
+    }
 }
 
 void FillTexture(cairo_t* cr, const PathFn& path, const Image& texture, double ox, double oy)

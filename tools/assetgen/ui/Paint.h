@@ -25,6 +25,12 @@ void FitDesign(cairo_t* cr, int w, int h, double designW, double designH);
 // with a soft shadow.
 void ShadedPiece(cairo_t* cr, double x, double y, double size, double turn, Rgb colour);
 
+// The game's emblem: four pieces of one picture in orange, blue, green and
+// violet, a size x size square centred on (cx, cy), each moved by `spread` away
+// from its place. `px` scales the shadows and bevels, drawn for pictures where
+// the square is about 200 pixels.
+void FourPieces(cairo_t* cr, double cx, double cy, double size, double spread, double px = 1.0);
+
 // Saves the state and clips to the path; the caller restores.
 void SaveAndClip(cairo_t* cr, const PathFn& path);
 
