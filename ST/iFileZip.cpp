@@ -69,15 +69,20 @@ int iFile::ZipOpen(const char* pack) {
 int iFile::ZipFindFile(const char* name) {
     if (!zipfile || !name) return -1;
     if (unzGoToFirstFile(Zip(zipfile)) != UNZ_OK) return -1;
-    char stored[1024];
+    std::string stored;
     do {
+        // The name's length first, then exactly that many bytes: a stored name
+        // may be up to 64 KiB long and need not end with a zero.
         unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(Zip(zipfile), &info, stored, sizeof stored, nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(Zip(zipfile), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        stored.assign(info.size_filename, '\0');
+        if (unzGetCurrentFileInfo64(Zip(zipfile), &info, stored.data(), static_cast<uLong>(stored.size()), nullptr,
+                                    0, nullptr, 0) != UNZ_OK)
             break;
-        const std::size_t kept = std::min(std::strlen(stored), sizeof ZipName - 1);
-        std::memcpy(ZipName, stored, kept);
+        const std::size_t kept = std::min(stored.size(), sizeof ZipName - 1);
+        std::memcpy(ZipName, stored.data(), kept);
         ZipName[kept] = 0;
-        if (std::strcmp(stored, name) == 0) {
+        if (stored == name) {
             zipSize = 0;
             if (info.uncompressed_size > kMaxEntrySize) {
                 std::printf("Zip entry too large %s\n", name);

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian packages the game needs to build, make its data, run and test.
 PACKAGES=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev libglm-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev libepoxy-dev libglm-dev
   libminizip-dev zlib1g-dev libpugixml-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-comfortaa
   libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri zip xdotool x11-xkb-utils

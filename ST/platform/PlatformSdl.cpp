@@ -7,6 +7,7 @@
 #include "ST/TextCodec.h"
 #include "ST/platform/Platform.h"
 #include "ST/platform/VirtualKeys.h"
+#include "ST/platform/X11Connection.h"
 
 namespace ZOT::platform {
 
@@ -22,6 +23,10 @@ public:
     }
 
     ~SdlPlatform() override {
+        // After the display is lost the window and the video subsystem are left
+        // to the end of the process: tearing them down would talk to a server
+        // that is gone, and SDL waits for its answers.
+        if (X11ConnectionLost()) return;
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
@@ -36,18 +41,22 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         window_ = SDL_CreateWindow(captionUtf8.c_str(), 0, 0, w > 0 ? w : 1, h > 0 ? h : 1,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window_) std::printf("SDL_CreateWindow failed: %s\n", SDL_GetError());
-        return window_ != nullptr;
+        if (!window_) {
+            std::printf("SDL_CreateWindow failed: %s\n", SDL_GetError());
+            return false;
+        }
+        WatchX11Connection(window_);
+        return true;
     }
 
     bool HasWindow() const override { return window_ != nullptr; }
 
     void SetCaption(const std::string& utf8) override {
-        if (window_) SDL_SetWindowTitle(window_, utf8.c_str());
+        if (SDL_Window* w = LiveWindow()) SDL_SetWindowTitle(w, utf8.c_str());
     }
 
     void SetWindowed(int x, int y, int w, int h, bool border, bool resizable) override {
-        if (!window_) return;
+        if (!LiveWindow()) return;
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowBordered(window_, border ? SDL_TRUE : SDL_FALSE);
         SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE);
@@ -57,7 +66,7 @@ public:
     }
 
     void SetFullScreenDesktop() override {
-        if (!window_) return;
+        if (!LiveWindow()) return;
         // First a borderless window over the whole desktop, which is what full
         // screen means here and all a bare X server (no window manager) can do;
         // then the window manager's own full-screen state on top of it.
@@ -71,11 +80,11 @@ public:
     }
 
     void MinimizeWindow() override {
-        if (window_) SDL_MinimizeWindow(window_);
+        if (SDL_Window* w = LiveWindow()) SDL_MinimizeWindow(w);
     }
 
     void RaiseWindow() override {
-        if (window_) SDL_RaiseWindow(window_);
+        if (SDL_Window* w = LiveWindow()) SDL_RaiseWindow(w);
     }
 
     ZST::iPOINT GetWindowPos() const override {
@@ -107,7 +116,7 @@ public:
     }
 
     void SwapWindow() override {
-        if (window_) SDL_GL_SwapWindow(window_);
+        if (SDL_Window* w = LiveWindow()) SDL_GL_SwapWindow(w);
     }
 
     ZST::iPOINT GetDrawableSize() const override {
@@ -137,6 +146,7 @@ public:
     void Delay(std::uint32_t ms) override { SDL_Delay(ms); }
 
     bool PollMessage(Message& out) override {
+        if (X11ConnectionLost()) return CloseForLostDisplay(out);
         while (pending_.empty()) {
             SDL_Event e;
             if (!SDL_PollEvent(&e)) return false;
@@ -148,7 +158,7 @@ public:
     }
 
     void WaitForMessage(std::uint32_t timeoutMs) override {
-        if (pending_.empty()) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
+        if (pending_.empty() && !X11ConnectionLost()) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
     }
 
     bool IsButtonDown(int button) const override {
@@ -170,6 +180,21 @@ protected:
     void ApplyCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 private:
+    // The window while its display is there to show it.
+    SDL_Window* LiveWindow() const { return X11ConnectionLost() ? nullptr : window_; }
+
+    // Once the display is gone, each round of polling is one close request: the
+    // game ends the way its close button ends it, and a game that asked a
+    // question instead (a save that failed) is told again the next round, which
+    // ends it, as nobody can answer.
+    bool CloseForLostDisplay(Message& out) {
+        closeSent_ = !closeSent_;
+        if (!closeSent_) return false;
+        out = Message{};
+        out.type = MsgType::Close;
+        return true;
+    }
+
     void Emit(MsgType type, int x = 0, int y = 0) {
         Message m;
         m.type = type;
@@ -243,6 +268,7 @@ private:
     SDL_GLContext context_ = nullptr;
     std::deque<Message> pending_;
     bool videoReady_ = false;
+    bool closeSent_ = false;
 };
 
 }  // namespace

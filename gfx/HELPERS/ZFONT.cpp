@@ -1,66 +1,63 @@
 #include "gfx/HELPERS/ZFONT.h"
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <pugixml.hpp>
 #include <string>
 
-#include "ST/iFile.h"
+#include "gfx/HELPERS/FontDescription.h"
 
 namespace ZOT {
 
 namespace {
 
-// The description from the current pack when it holds `adr`, else from the file.
-bool LoadDescription(const char* adr, pugi::xml_document& doc) {
-    if (ifile.ZipCurrentPack) {
-        switch (ifile.ZipLoad(ifile.ZipCurrentPack, adr, ifile.ZipCurrentPass)) {
-            case iFile::ZipResult::Ok: {
-                const bool ok = static_cast<bool>(doc.load_buffer(ifile.zipdata, ifile.ZipDataSize()));
-                ifile.ZipClearData();
-                return ok;
-            }
-            case iFile::ZipResult::ReadFailed: return false;
-            case iFile::ZipResult::OpenFailed:
-            case iFile::ZipResult::NotFound: break;  // not in the pack: the file may be on disk
-        }
-    }
-    return static_cast<bool>(doc.load_file(adr));
-}
-
 long long Clamp(long long v, long long lo, long long hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// Text positions and widths are worked out in a wider type and brought back
+// into int at the end, so no text, scale or spacing can overflow them.
+int Saturate(double v) {
+    if (!(v > INT_MIN)) return INT_MIN;  // NaN too
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(v);
+}
 
 }  // namespace
 
 ZFONT::ZFONT(const char* adr, int) {
     std::printf("loading font %s\n", adr);
-    pugi::xml_document doc;
-    if (!LoadDescription(adr, doc)) std::printf("Cant open file %sFont not loaded \n", adr);
-
-    const pugi::xml_node root = doc.first_child();
-    size = defaultSize = root.first_child().attribute("size").as_int();
-    if (size == 0) std::printf("size==0!!!\n");
+    FontDescription d;
+    const std::string refused = ReadFontDescription(adr, d);
+    if (!refused.empty()) {
+        // An empty font: it draws nothing, measures nothing but the spacing
+        // the game gives it, and shows nothing half-read.
+        std::printf("Cant open file %sFont not loaded \n", adr);
+        std::printf("Font %s refused: %s\n", adr, refused.c_str());
+        letterspace = 0;
+        spr = new ZSPRITE();
+        zot = spr->zot;
+        return;
+    }
+    size = defaultSize = d.size;
     letterspace = size / 4;
 
-    spr = new ZSPRITE(root.child("pages").first_child().attribute("file").as_string());
+    spr = new ZSPRITE(d.page.c_str());
     spr->SetBlendMode(ZENUM::BLEND_NORMAL);
     zot = spr->zot;
     const long long W = spr->texture_size.x, H = spr->texture_size.y;
 
-    const pugi::xml_node chars = root.child("chars");
-    for (pugi::xml_node c = chars.first_child(); c; c = c.next_sibling("char")) {
-        const long long x = c.attribute("x").as_int(), y = c.attribute("y").as_int();
-        const long long right = x + c.attribute("width").as_int(), bottom = y + c.attribute("height").as_int();
+    for (const FontGlyph& g : d.glyphs) {
+        const long long x = g.x, y = g.y, right = x + g.width, bottom = y + g.height;
         // A rectangle reaching beyond the page is cut to it, so a glyph never
         // shows what lies past the picture's edge.
         const long long x0 = Clamp(x, 0, W), y0 = Clamp(y, 0, H);
         const long long x1 = Clamp(right, x0, W), y1 = Clamp(bottom, y0, H);
         auto* l = new ZOTLETTER{};
-        l->id = c.attribute("id").as_int();
+        l->id = g.id;
         if (x0 != x || y0 != y || x1 != right || y1 != bottom)
             std::printf("Char %d lies outside the font page, clipped\n", l->id);
-        l->pixoffsetx = c.attribute("xoffset").as_int();
-        l->pixoffsety = c.attribute("yoffset").as_int();
+        l->pixoffsetx = g.xoffset;
+        l->pixoffsety = g.yoffset;
         l->x = W > 0 ? static_cast<float>(x0) / static_cast<float>(W) : 0;
         l->y = H > 0 ? static_cast<float>(y0) / static_cast<float>(H) : 0;
         l->w = W > 0 ? static_cast<float>(x1) / static_cast<float>(W) : 0;
@@ -71,8 +68,6 @@ ZFONT::ZFONT(const char* adr, int) {
         letter = l;
         ++count;
     }
-    if (chars.attribute("count").as_int() != count)
-        std::printf("Count chars %d not concide with chars count\n", count);
 
     spr->SetSizePix(size, size);
     spr->SetHotSpot(0, 0);
@@ -100,7 +95,7 @@ int ZFONT::RenderLetter(int id, int x, int y) {
     const ZOTLETTER* l = Find(id);
     // A character the font lacks advances like the last glyph of the file.
     if (!l) return letter ? letter->pixwidth : 0;
-    spr->pos = ZST::fPOINT(static_cast<float>(x), static_cast<float>(y + l->pixoffsety));
+    spr->pos = ZST::fPOINT(static_cast<float>(x), static_cast<float>(y) + static_cast<float>(l->pixoffsety));
     spr->SetTexelCoord(l->x, l->y, l->w, l->h);
     spr->SetSizePix(l->pixwidth, l->pixheight);
     spr->Render(0);
@@ -115,37 +110,38 @@ void ZFONT::Rende(int x, int y, const wchar_t* text) {
     int ox = 0, oy = 0;
     switch (spot) {
         case ZENUM::MID:
-            ox = static_cast<int>((L / 2) * sx);
-            oy = static_cast<int>(size * 0.5f * sy);
+            ox = Saturate((L / 2) * sx);
+            oy = Saturate(size * 0.5f * sy);
             break;
         case ZENUM::UR:
             ox = L;
-            oy = static_cast<int>(sy);
+            oy = Saturate(sy);
             break;
         case ZENUM::DR:
             ox = L;
-            oy = static_cast<int>(size * sy);
+            oy = Saturate(size * sy);
             break;
-        case ZENUM::ML: oy = static_cast<int>(size * 0.5f * sy); break;
+        case ZENUM::ML: oy = Saturate(size * 0.5f * sy); break;
         case ZENUM::MR:
             ox = L;
-            oy = static_cast<int>(size * 0.5f * sy);
+            oy = Saturate(size * 0.5f * sy);
             break;
         case ZENUM::UL:
         case ZENUM::DL:
         case ZENUM::MU:
         case ZENUM::MD: break;
     }
-    int line = 0, pen = 0;
+    long long line = 0, pen = 0;
     for (const wchar_t* c = text; *c; ++c) {
         if (*c == L'\n') {
             ++line;
             pen = 0;
             continue;
         }
-        const int px = static_cast<int>(x + pen * sx - ox);
-        const int py = static_cast<int>(y + line * size * sy - oy);
-        pen += RenderLetter(static_cast<int>(*c), px, py) + letterspace;
+        const int px = Saturate(static_cast<float>(x) + static_cast<float>(pen) * sx - static_cast<float>(ox));
+        const int py =
+            Saturate(static_cast<float>(y) + static_cast<float>(line * size) * sy - static_cast<float>(oy));
+        pen += static_cast<long long>(RenderLetter(static_cast<int>(*c), px, py)) + letterspace;
     }
     spot = ZENUM::UL;
 }
@@ -170,16 +166,17 @@ void ZFONT::Render(int x, int y, const wchar_t* fmt, ...) {
 int ZFONT::GetStringLenght(const char* text) const { return GetStringLenght(pugi::as_wide(text).c_str()); }
 
 int ZFONT::GetStringLenght(const wchar_t* text) const {
-    int width = 0;
-    for (const wchar_t* c = text; *c && *c != L'\n'; ++c) width += GetLetterWidth(static_cast<int>(*c)) + letterspace;
-    return width;
+    long long width = 0;
+    for (const wchar_t* c = text; *c && *c != L'\n'; ++c)
+        width += static_cast<long long>(GetLetterWidth(static_cast<int>(*c))) + letterspace;
+    return Saturate(static_cast<double>(width));
 }
 
 int ZFONT::GetStringHeight(const char* text) const {
-    int lines = 1;
+    long long lines = 1;
     for (const char* c = text; *c; ++c)
         if (*c == '\n') ++lines;
-    return lines * size;
+    return Saturate(static_cast<double>(lines * size));
 }
 
 int ZFONT::GetLetterWidth(int id) const {

@@ -13,9 +13,10 @@ namespace ZOT {
 class ZFONT {
 public:
     // Reads the description `adr` from the current pack when it holds that name,
-    // else from the file system; the page picture comes the same way. A font that
-    // cannot be read is empty: it draws nothing and measures letterspace per
-    // character. `jp` makes no difference.
+    // else from the file system; the page picture comes the same way. A
+    // description that cannot be read whole, or holds a number the font cannot
+    // use, is refused with a log line: the font is empty, draws nothing and
+    // measures letterspace per character. `jp` makes no difference.
     ZFONT(const char* adr, int jp);
     ~ZFONT();
     ZFONT(const ZFONT&) = delete;

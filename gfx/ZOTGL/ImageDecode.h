@@ -16,8 +16,18 @@ struct DecodedImage {
 // else, including a header cut short.
 bool ReadImageInfo(const unsigned char* data, std::size_t size, int& w, int& h);
 
-// False when the bytes are not a decodable PNG or JPEG, or the picture is larger
-// than TextureStore::kMaxSide on a side (checked before anything is decoded).
+// The most pixels a picture may have: twice the largest atlas page the game
+// fills (4096 x 4096), and a third more than a player's 24-megapixel photo.
+// Decoding one takes three copies of 4 bytes a pixel at its peak (the decoder's
+// surface, its ARGB conversion and the texture's words): 384 MiB at the cap,
+// where the 16384 x 16384 the side limit alone would let through takes 3 GiB.
+inline constexpr long long kMaxPicturePixels = 32ll * 1024 * 1024;
+
+// False, with a log line, when the bytes are not a whole PNG or JPEG (a chunk or
+// segment running past the end, a PNG without IEND, a JPEG without its
+// end-of-image marker), or the picture is larger than TextureStore::kMaxSide on
+// a side or kMaxPicturePixels in all: all of it checked before anything is
+// decoded. False also when the decoder fails.
 bool DecodeImage(const unsigned char* data, std::size_t size, DecodedImage& out);
 
 // The whole file; false when it cannot be read or is implausibly large for a picture.

@@ -151,7 +151,7 @@ TEST_F(FontTest, BadDescriptionsGiveAnEmptyOrClippedFontWithALogLine) {
     std::string log = testing::internal::GetCapturedStdout();
     const std::string path = (game.dir() / "bad.fnt").string();
     EXPECT_NE(log.find("Cant open file " + path + "Font not loaded \n"), std::string::npos) << log;
-    EXPECT_NE(log.find("size==0!!!\n"), std::string::npos);
+    EXPECT_NE(log.find("Font " + path + " refused: not a whole description\n"), std::string::npos) << log;
     EXPECT_EQ(notXml->count, 0);
     EXPECT_EQ(notXml->letterspace, 0);
     notXml->letterspace = 3;
@@ -160,12 +160,12 @@ TEST_F(FontTest, BadDescriptionsGiveAnEmptyOrClippedFontWithALogLine) {
     notXml->Rende(0, 0, "AB");
     EXPECT_TRUE(game.recorder().Primitives().empty());
 
-    // "count" says 5, four glyphs follow: the four are kept.
+    // "count" says 5, four glyphs follow: one is lost, so none is taken.
     testing::internal::CaptureStdout();
     auto miscounted = Load(FntXml(32, (game.dir() / "page.png").string(), kGlyphs, 5));
     log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("Count chars 4 not concide with chars count\n"), std::string::npos) << log;
-    EXPECT_EQ(miscounted->count, 4);
+    EXPECT_NE(log.find(" refused: count 5 but 4 glyphs\n"), std::string::npos) << log;
+    EXPECT_EQ(miscounted->count, 0);
 
     // Rectangles reaching past the 64 x 32 page are cut to it.
     const std::vector<TestGlyph> outside = {
@@ -217,7 +217,8 @@ TEST_F(FontTest, DescriptionComesFromTheCurrentPackElseFromDiskButNeverPastAWron
         ifile.ZipCurrentPack = nullptr;
         ifile.ZipCurrentPass = nullptr;
         EXPECT_EQ(f.count, c.count) << c.name << " " << c.password;
-        EXPECT_EQ(f.spr->GetTexture() != game.zot().defaultTexture, c.page) << c.name << " " << c.password;
+        const ZOTTEX page = f.spr->GetTexture();
+        EXPECT_EQ(page != 0 && page != game.zot().defaultTexture, c.page) << c.name << " " << c.password;
         if (c.page) {
             EXPECT_EQ(f.spr->texture_size, ZST::iPOINT(64, 32));
         }

@@ -87,7 +87,7 @@ TEST_F(TextureTest, PicturesLoadAsArgbWordsAndBadOnesFallBackToTheDefault) {
     const std::string png = testsupport::ReadBytes(dir / "pic.png");
     std::ofstream(dir / "half.png", std::ios::binary) << png.substr(0, png.size() / 2);
     std::ofstream(dir / "text.png") << "not a picture at all";
-    // A real header announcing 20000 x 10 pixels, nothing behind it.
+    // A real header announcing 20000 x 2 pixels, nothing behind it.
     std::string huge = png.substr(0, 33);
     huge[16] = 0, huge[17] = 0, huge[18] = 0x4E, huge[19] = 0x20;
     std::ofstream(dir / "huge.png", std::ios::binary) << huge;
@@ -107,12 +107,21 @@ TEST_F(TextureTest, PicturesLoadAsArgbWordsAndBadOnesFallBackToTheDefault) {
 
     EXPECT_EQ(zot().GetTextureWH(zot().TextureLoad((dir / "wide.png").c_str())), ZST::iPOINT(16384, 1));
 
-    for (const char* bad : {"missing.png", "half.png", "text.png", "huge.png", ""}) {
-        const std::string path = (dir / bad).string();
+    // A file that was read but is no picture the game takes says why first.
+    const struct {
+        const char* name;
+        const char* why;
+    } bads[] = {{"missing.png", ""},
+                {"half.png", "Picture refused: PNG chunk at byte 33 claims 33 bytes, past the end of the file\n"},
+                {"text.png", "Picture refused: no whole PNG or JPEG header\n"},
+                {"huge.png", "Picture refused: 20000 x 2 pixels is not a size the game can show\n"},
+                {"", ""}};
+    for (const auto& bad : bads) {
+        const std::string path = (dir / bad.name).string();
         zot().lastTextureInfo = ZST::iPOINT(11, 22);
         testing::internal::CaptureStdout();
-        EXPECT_EQ(zot().TextureLoad(path.c_str()), zot().defaultTexture) << bad;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n\nTextue not load " + path + "\n");
+        EXPECT_EQ(zot().TextureLoad(path.c_str()), zot().defaultTexture) << bad.name;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), bad.why + ("\n\nTextue not load " + path + "\n"));
         EXPECT_EQ(zot().lastTextureInfo, ZST::iPOINT(11, 22)) << "a failed load leaves the last size";
     }
 }

@@ -80,14 +80,22 @@ std::vector<Variant> Truncations(const std::string& original, int count) {
 }
 
 std::vector<Variant> BitFlips(const std::string& original, int count, std::uint32_t seed) {
+    return BitFlips(original, count, seed, 0, original.size());
+}
+
+std::vector<Variant> BitFlips(const std::string& original, int count, std::uint32_t seed, std::size_t from,
+                              std::size_t to) {
     std::vector<Variant> out;
-    if (original.empty()) return out;
+    to = std::min(to, original.size());
+    if (from >= to) return out;
+    const std::string where =
+        from == 0 && to == original.size() ? "" : " in bytes " + std::to_string(from) + "-" + std::to_string(to);
     std::mt19937 random(seed);
     for (int i = 0; i < count; ++i) {
         std::string bytes = original;
         const int flips = 1 + static_cast<int>(random() % 8);
-        for (int f = 0; f < flips; ++f) bytes[random() % bytes.size()] ^= static_cast<char>(1u << (random() % 8));
-        out.push_back({"bit flips, seed " + std::to_string(seed) + " #" + std::to_string(i), bytes});
+        for (int f = 0; f < flips; ++f) bytes[from + random() % (to - from)] ^= static_cast<char>(1u << (random() % 8));
+        out.push_back({"bit flips" + where + ", seed " + std::to_string(seed) + " #" + std::to_string(i), bytes});
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // be made again.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ std::vector<Variant> Truncations(const std::string& original, int count);
 
 // `count` copies with one to eight bits flipped at random places.
 std::vector<Variant> BitFlips(const std::string& original, int count, std::uint32_t seed);
+// The same with the flips kept to bytes [from, to): the part of a binary format
+// its reader trusts most, such as a pack's directory.
+std::vector<Variant> BitFlips(const std::string& original, int count, std::uint32_t seed, std::size_t from,
+                              std::size_t to);
 
 // For a text format: each of the first `count` numbers in the text (a run of
 // digits, with its sign) replaced in turn by every value a reader must not take

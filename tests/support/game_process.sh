@@ -18,9 +18,10 @@ wait_log() {
   fail "no \"$1\" in the log"
 }
 
-# Waits up to ten seconds for the game to end, which must be with status 0.
+# Waits up to $1 seconds (ten without) for the game to end, which must be with
+# status 0.
 wait_clean_end() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((${1:-10} * 10))); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
