@@ -11,7 +11,8 @@ void Set2() { if (puzzle) puzzle->ActivateButton(2); }
 void Set3() { if (puzzle) puzzle->ActivateButton(3); }
 void Set4() { if (puzzle) puzzle->ActivateButton(4); }
 void Set5() { if (puzzle) puzzle->ActivateButton(5); }
-void SetS() { if (puzzle) puzzle->ActivateButton(10); }
+void SetOwn() { if (puzzle) puzzle->ActivateButton(PUZZLE::kOwnTab); }
+void SetS() { if (puzzle) puzzle->ActivateButton(PUZZLE::kSavesTab); }
 
 void StartPuz() { if (puzzle) puzzle->StartNow(); }
 void SetPuzzleOptions() { if (puzzle) puzzle->SetPzlOpt(); }

@@ -4,12 +4,13 @@
 
 namespace GAME {
 
-// The book's tabs: categories 1 to 5 and the saves tab.
+// The book's tabs: categories 1 to 5, the player's own pictures and the saves.
 void Set1();
 void Set2();
 void Set3();
 void Set4();
 void Set5();
+void SetOwn();
 void SetS();
 // The menu's play, cut and exit buttons.
 void StartPuz();

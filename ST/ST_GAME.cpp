@@ -347,6 +347,7 @@ void ST_GAME::WndProc(const platform::Message& m) {
             break;
         case MsgType::KeyUp: INPUTNAME.EventKeyUp(m.vk); break;
         case MsgType::TextInput: INPUTNAME.EventText(m.text); break;
+        case MsgType::DropFile: DropFile(m.path); break;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "ST/ST.h"
 #include "ST/STDATA.h"
@@ -104,6 +106,10 @@ public:
     const char* GetGameProfileDirg();
     // Whether the last call of Render drew a frame.
     bool FrameDrawn() const { return frameDrawn; }
+    // A file the player handed the game: dropped on the window or named on the
+    // command line. The game takes them when it is ready for them.
+    void DropFile(const std::string& path) { droppedFiles.push_back(path); }
+    std::vector<std::string> TakeDroppedFiles() { return std::exchange(droppedFiles, {}); }
 
     GAME_PREFENCES Prefences;
     bool FullScreen = false;
@@ -155,6 +161,7 @@ private:
     bool focused = true;
     bool visible = true;  // not minimised or hidden
     bool frameDrawn = false;
+    std::vector<std::string> droppedFiles;
     std::thread loader;
     std::string profileDir, gameProfileDir;
 };

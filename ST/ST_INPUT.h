@@ -70,6 +70,12 @@ public:
         mouse.lkm = mouse.rkm = mouse.mkm = 0;
         for (bool& r : heldRelease) r = false;
     }
+    // Forgets a key's press, held or not, until it is pressed anew: the key that
+    // answered a window must not act again on the screen behind it.
+    void DropKey(int code) {
+        keys.k[code & 0xFF] = 0;
+        keyRelease[code & 0xFF] = false;
+    }
     void UnLock() { mouse.lock = false; }
     int Update(int);
 

@@ -94,7 +94,7 @@ private:
         player_.Key(kEnter);
         player_.Key(kEnter);
         if (c.MenuState != GAME::PUZZLE::MENU || !c.saves) return Fail(i, "the puzzle was not saved");
-        const auto& tab = c.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs];
+        const auto& tab = c.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs + 1];  // below the own pictures
         player_.Click(static_cast<int>(tab->pos.x), static_cast<int>(tab->pos.y));
         player_.Key(kEnter);
         if (c.MenuState != GAME::PUZZLE::PLAYING || !c.pPieceSys) return Fail(i, "the save did not resume");

@@ -7,14 +7,16 @@
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 
-FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures) {
+FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures, const char* thumbPack,
+                                       const char* picturePack_)
+    : picturePack(picturePack_) {
     {
         GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
         forward = std::make_unique<ZBUTTONMAP4>(chGUI_BUTTON_SAVE_RIGHT);
         backward = std::make_unique<ZBUTTONMAP4>(chGUI_BUTTON_SAVE_LEFT);
     }
     {
-        GAME::PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        GAME::PackScope pack(thumbPack, C_PAS_IMAGE);
         for (const GAME::PUZZLE_ITEM& p : pictures) {
             auto frame = std::make_unique<FRAME>(p.adrSm.c_str(), p.amount, p.rot);
             frame->adrFm = p.adrFm;
@@ -27,6 +29,9 @@ FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures) {
     GAME::CheckPageButtons(vFrameList, numPage, *forward, *backward);
     pageCount = (count + GAME::kFramesPerPage - 1) / GAME::kFramesPerPage;
 }
+
+FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures)
+    : FRAME_CHOISE_GROUP(pictures, C_NAME_PACK_IMAGE_PREV, C_NAME_PACK_IMAGE_SMAL) {}
 
 void FRAME_CHOISE_GROUP::Reset(int w, int h) {
     if (vFrameList.empty()) return;
@@ -54,14 +59,15 @@ int FRAME_CHOISE_GROUP::Update() {
         }
     }
     // A page button reports clicks even while inactive; only an active one turns.
-    if (forward->Update(0, 0) == 1 && forward->active) TurnTo(numPage + 1);
-    if (backward->Update(0, 0) == 1 && backward->active) TurnTo(numPage - 1);
+    // The next spread selects its first thumbnail.
+    if (forward->Update(0, 0) == 1 && forward->active) Select((numPage + 1) * GAME::kFramesPerPage);
+    if (backward->Update(0, 0) == 1 && backward->active) Select((numPage - 1) * GAME::kFramesPerPage);
     return 0;
 }
 
-void FRAME_CHOISE_GROUP::TurnTo(int page) {
-    numPage = page;
-    numpushed = numPage * GAME::kFramesPerPage;
+void FRAME_CHOISE_GROUP::Select(int i) {
+    numpushed = i;
+    numPage = i / GAME::kFramesPerPage;
     GAME::CheckPageButtons(vFrameList, numPage, *forward, *backward);
 }
 

@@ -14,8 +14,11 @@ public:
     // What Update reports for a double click: start this picture now.
     static constexpr int kDoubleClick = 999;
 
-    // One thumbnail for each picture of the category, from the preview pack;
-    // the page buttons from the menu pack. No pack is current afterwards.
+    // One thumbnail for each picture of the category, from `thumbPack` (null:
+    // the file system); the page buttons from the menu pack. No pack is current
+    // afterwards. `picturePack` is where the pictures themselves are.
+    FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures, const char* thumbPack, const char* picturePack);
+    // A category of the game's own packs.
     explicit FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures);
 
     // Lays the category out for a screen centred on (mx, my).
@@ -28,6 +31,8 @@ public:
     void Render();
     // The thumbnail a start takes, or null in an empty category.
     FRAME* Selected() const;
+    // Selects thumbnail i and shows its spread.
+    void Select(int i);
 
     int numpushed = 0;  // index of the selected thumbnail in the whole list
     int numPage = 0;
@@ -35,8 +40,5 @@ public:
     int xTextPage = 0, yTextPage = 0;
     GAME::FrameList vFrameList;
     std::unique_ptr<ZBUTTONMAP4> forward, backward;
-
-private:
-    // To another spread; its first thumbnail becomes the selected one.
-    void TurnTo(int page);
+    const char* picturePack;  // null: the pictures are files
 };

@@ -9,6 +9,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/OBJECTS/OWN_TAB.h"
 #include "GAME/OBJECTS/PLAY_PANEL.h"
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
 #include "GAME/OBJECTS/PUZZLE_FAKE_SPRITE.h"
@@ -93,6 +94,8 @@ PUZZLE::PUZZLE() {
     Border->size = ZST::fPOINT(0.5f, 2.1f);
     Border->SetTexelCoord(0, 0, 0.5f, 1);  // the left half of the picture
     LoadFramesList();
+    own = new OWN_TAB();
+    ReloadOwn();
     ActivateButton(1);
     MenuState = MENU;
     LoadSaves();
@@ -122,6 +125,8 @@ PUZZLE::~PUZZLE() {
     delete quitQ;
     delete saveQ;
     delete saveFailQ;
+    delete ownQ;
+    delete own;
     delete sPanel;
     delete lidersB;
     delete scbrd;
@@ -162,6 +167,7 @@ void PUZZLE::LoadFramesList() {
 }
 
 FRAME_CHOISE_GROUP* PUZZLE::ShownGroup() const {
+    if (numgroup == kOwnTab) return own->group.get();
     if (numgroup < 1 || numgroup > static_cast<int>(framesGroupList.size())) return nullptr;
     return framesGroupList[static_cast<std::size_t>(numgroup - 1)];
 }
@@ -219,6 +225,8 @@ void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
     for (FRAME_CHOISE_GROUP* g : framesGroupList) g->SetPos(W / 2, H / 2);
     if (!framesGroupList.empty()) tfg = framesGroupList.back();
     sPanel->SetPos(W, H);
+    own->Reset(W, H);
+    if (ownQ) ownQ->Reset();
     TileOver(AtlasP4, W, H, ms);
     PlaceCorner(LCorner, ZOT::ZENUM::DL, 0, H);
     PlaceCorner(RCorner, ZOT::ZENUM::DR, W, H);

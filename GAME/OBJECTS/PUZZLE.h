@@ -27,6 +27,7 @@ class TROFEI_PANEL;
 
 namespace GAME {
 
+class OWN_TAB;
 class PROFILE;
 class PUZZLE_BOOK;
 class PUZZLE_IMG_HCANGE_SCREEN;
@@ -40,8 +41,9 @@ class PUZZLE : public ZST::ST {
 public:
     // Which screen is active.
     enum State : int { MENU = 0, SETUP = 1, PLAYING = 6 };
-    // The book's tab for the saved puzzles.
+    // The book's tabs for the saved puzzles and for the player's own pictures.
     static constexpr int kSavesTab = 10;
+    static constexpr int kOwnTab = 11;
 
     PUZZLE();
     ~PUZZLE() override;
@@ -58,7 +60,8 @@ public:
     void Reset(ZOT::ZENUM::SCREEN_RES res);
     // Reads the categories and their pictures from pzls.xml.
     void LoadFramesList();
-    // Switches the book's tab: 1 to 5 a category, 10 the saves.
+    // Switches the book's tab: 1 to 5 a category, kOwnTab the own pictures,
+    // kSavesTab the saves.
     void ActivateButton(int n);
     // Starts the selected picture at once with its own settings.
     void StartNow();
@@ -68,6 +71,14 @@ public:
     // (Re)fill the saves tab from the player's folder.
     void LoadSaves();
     void ReloadSaves();
+    // Refills the own pictures' tab from the player's folder, selecting the
+    // picture kept at `select` when it is there.
+    void ReloadOwn(const std::string& select = {});
+    // Pictures the player handed over (dropped or named on the command line):
+    // in the menu and on the set-up screen each is added to his own pictures
+    // and the last one added opens the set-up screen; one that cannot be added
+    // is explained in a message. During play a message says where to add them.
+    void TakeDroppedFiles();
     // Applies the player's screen size, cursor and volumes, and lays out again.
     void SetPrefences();
     void SettingsOff();
@@ -96,7 +107,7 @@ public:
     void RenderMenuBorder();
 
     // The category shown by the book, or null (the saves tab, or a tab beyond
-    // the categories of pzls.xml).
+    // the categories of pzls.xml); on the own pictures' tab, their category.
     FRAME_CHOISE_GROUP* ShownGroup() const;
 
     int MenuState = MENU;
@@ -140,6 +151,10 @@ public:
     PUZZLE_QUIT_QUEST* quitQ = nullptr;
     // The puzzle could not be written: leave without it?
     PUZZLE_QUESTION* saveFailQ = nullptr;
+    OWN_TAB* own = nullptr;
+    // About an own picture: why it was not added, or whether to remove it.
+    PUZZLE_QUESTION* ownQ = nullptr;
+    bool ownRemoveAsked = false;
 
 private:
     // The seven buttons of the bottom panel, in drawing order.
@@ -153,12 +168,19 @@ private:
     // A new board for `curimg` from the small-image pack, replacing any other.
     void NewBoard();
     void DeleteBoard();
+    // Closes the set-up screen and its preview board, back to the menu.
+    void LeaveSetup();
     // Leaves the board for the menu, forgetting the click that asked for it.
     void LeaveBoard(const char* log);
     // Writes the puzzle in play, if there is one to keep; when the write fails,
     // asks whether to go on without it and returns false. `closing` says what a
     // yes then does: end the program, or leave for the menu.
     bool KeepPuzzle(bool closing);
+    // Opens the own pictures' question with `text`; `removing`: a yes removes
+    // the selected picture.
+    void AskAboutOwn(const char* text, bool removing);
+    // The answer to that question; false while it is not open.
+    bool UpdateOwnQuestion();
 
     // One frame of each screen.
     void UpdateMenu();

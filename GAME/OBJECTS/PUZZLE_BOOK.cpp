@@ -18,10 +18,11 @@ struct Tab {
     BUTTONACT::Action act;
     char* const* caption;
 };
-const Tab kTabs[PUZZLE_BOOK::kCategoryTabs + 1] = {
-    {Set1, &chTEXT_BOOK_0}, {Set2, &chTEXT_BOOK_1}, {Set3, &chTEXT_BOOK_2},
-    {Set4, &chTEXT_BOOK_3}, {Set5, &chTEXT_BOOK_4}, {SetS, &chTEXT_BOOK_SAVE},
+const Tab kTabs[PUZZLE_BOOK::kCategoryTabs + 2] = {
+    {Set1, &chTEXT_BOOK_0}, {Set2, &chTEXT_BOOK_1},     {Set3, &chTEXT_BOOK_2},   {Set4, &chTEXT_BOOK_3},
+    {Set5, &chTEXT_BOOK_4}, {SetOwn, &chTEXT_BOOK_OWN}, {SetS, &chTEXT_BOOK_SAVE},
 };
+constexpr std::size_t kOwn = PUZZLE_BOOK::kCategoryTabs, kSave = PUZZLE_BOOK::kCategoryTabs + 1;
 
 }  // namespace
 
@@ -68,16 +69,22 @@ void PUZZLE_BOOK::SetCategoryCount(int n) {
 
 void PUZZLE_BOOK::PlaceTabs() {
     const int x = ul.x - bmass[0]->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2) / 8 + offsetfrompage + 47;
-    const auto y = [this](int slot) {
+    // Six tabs fit the page's edge at their full spacing; more move closer
+    // together, so the last one stays as high as the sixth would be.
+    const int slots = categories + 2;
+    const float step = 0.145f * (slots > 6 ? 6.0f / static_cast<float>(slots) : 1.0f);
+    const auto y = [this, step](int slot) {
         return static_cast<int>(static_cast<float>(ul.y) +
-                                static_cast<float>(dr.y - ul.y) * 0.145f * static_cast<float>(slot) + 30);
+                                static_cast<float>(dr.y - ul.y) * step * static_cast<float>(slot) + 30);
     };
     for (int k = 0; k < kCategoryTabs; ++k) bmass[static_cast<std::size_t>(k)]->SetPos(x, y(k + 1));
-    SaveTab().SetPos(x, y(categories + 1));
+    OwnTab().SetPos(x, y(categories + 1));
+    SaveTab().SetPos(x, y(categories + 2));
 }
 
 void PUZZLE_BOOK::Update() {
     for (int k = 0; k < categories; ++k) bmass[static_cast<std::size_t>(k)]->Update(0, 0);
+    OwnTab().Update(0, 0);
     if (save) SaveTab().Update(0, 0);
 }
 
@@ -85,8 +92,9 @@ void PUZZLE_BOOK::Render() {
     lbook->Render(0);
     rbook->Render(0);
     // Bottom tab first, so each tab lies over the one below it.
-    for (int k = categories - 1; k >= 0; --k) bmass[static_cast<std::size_t>(k)]->Render(0);
     if (save) SaveTab().Render(0);
+    OwnTab().Render(0);
+    for (int k = categories - 1; k >= 0; --k) bmass[static_cast<std::size_t>(k)]->Render(0);
 }
 
 void PUZZLE_BOOK::RenderActiveButtons() {
@@ -96,7 +104,8 @@ void PUZZLE_BOOK::RenderActiveButtons() {
         comix->Rende(static_cast<int>(tab.pos.x), static_cast<int>(tab.pos.y) - 5, text);
     };
     for (int k = 0; k < categories; ++k) caption(*bmass[static_cast<std::size_t>(k)], *kTabs[k].caption);
-    if (save) caption(SaveTab(), *kTabs[kCategoryTabs].caption);
+    caption(OwnTab(), *kTabs[kOwn].caption);
+    if (save) caption(SaveTab(), *kTabs[kSave].caption);
 }
 
 void PUZZLE_BOOK::DropButton(int n) {
@@ -105,6 +114,8 @@ void PUZZLE_BOOK::DropButton(int n) {
         bmass[static_cast<std::size_t>(n - 1)]->Activate(false);
     else if (n == kSavesTab)
         SaveTab().Activate(false);
+    else if (n == kOwnTab)
+        OwnTab().Activate(false);
 }
 
 }  // namespace GAME

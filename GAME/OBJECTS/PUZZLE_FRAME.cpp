@@ -6,6 +6,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/OBJECTS/OWN_TAB.h"
 #include "GAME/OBJECTS/PLAY_PANEL.h"
 #include "GAME/OBJECTS/PUZZLE.h"
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
@@ -46,6 +47,8 @@ int PUZZLE::Update(int, float) {
     pcSnowCursor->Update(0, 0);
     pcBlowCursor->Update(0, 0);
     if (UpdateWindows()) return 0;
+    TakeDroppedFiles();
+    if (ownQ) return 0;  // a message about them has opened
     if (MenuState == PLAYING)
         UpdatePlaying();
     else if (MenuState == SETUP && Dificult)
@@ -64,8 +67,10 @@ bool PUZZLE::UpdateWindows() {
     if (player == PROFILE::BUSY) return true;  // the player manager is open
     if (player == PROFILE::CHANGES) {          // another player: his saves, boards and preferences
         ReloadSaves();
+        ReloadOwn();
         SetPrefences();
     }
+    if (UpdateOwnQuestion()) return true;
     if (saveFailQ) {
         const int r = saveFailQ->Update(0, 0);
         if (r == 0) return true;
@@ -153,7 +158,14 @@ void PUZZLE::UpdateMenu() {
     if (INPUTNAME->KeyPressed(kKeyEnter)) StartNow();
     cBook->Update();
     if (saves && numgroup == kSavesTab && sPanel->Update() == -1) ReloadSaves();
-    if (FRAME_CHOISE_GROUP* group = ShownGroup(); group && group->Update() == 999) StartNow();
+    if (numgroup == kOwnTab) {
+        const int r = own->Update();
+        if (r == OWN_TAB::kTrash) AskAboutOwn(chTEXT_OWN_DELETE, true);
+        if (r == FRAME_CHOISE_GROUP::kDoubleClick) StartNow();
+    } else if (FRAME_CHOISE_GROUP* group = ShownGroup();
+               group && group->Update() == FRAME_CHOISE_GROUP::kDoubleClick) {
+        StartNow();
+    }
 }
 
 void PUZZLE::UpdateSetup() {
@@ -169,15 +181,17 @@ void PUZZLE::UpdateSetup() {
             InitPlayPanel();
             OnOffFAQ(1);
             break;
-        case -1:
-            DeleteBoard();
-            delete Dificult;
-            Dificult = nullptr;
-            MenuState = MENU;
-            break;
+        case -1: LeaveSetup(); break;
         default:
             break;
     }
+}
+
+void PUZZLE::LeaveSetup() {
+    DeleteBoard();
+    delete Dificult;
+    Dificult = nullptr;
+    MenuState = MENU;
 }
 
 void PUZZLE::UpdatePlaying() {

@@ -56,12 +56,18 @@ public:
     // Drawn over the play panel: the magnifier, the win dialog, the resolution question.
     void PostRender();
 
-    // Loads the picture `img` from the current pack and lays out the preview in
-    // `height` pixels (0: the screen height).
+    // Loads the picture `img` from the current pack (none: `img` is the path of
+    // one of the player's own pictures) and lays out the preview in `height`
+    // pixels (0: the screen height).
     void Init(const char* img, int minCount, int height, PUZZLE_PLAYER_PROFILE* profile, bool rotata,
               float distortion, int typeBorder);
     void SetOptions(int minCount, float distortion, bool rotata, int typeBorder);
     void SetSmImg(const char* adr) { imgSmAdr = adr; }
+    // The picture is a file of the player's own pictures, not an entry of a pack.
+    bool OwnPicture() const { return pack_adr.empty(); }
+    // The thumbnail's name as a record or a save keeps it: an own picture's
+    // without its folder.
+    std::string ThumbnailName() const;
     void SetColored(ZOT::ZENUM::COLORS col);
     void SetSize(float sx, float sy);
     // Pieces are kept 50 pixels inside a w x h screen.

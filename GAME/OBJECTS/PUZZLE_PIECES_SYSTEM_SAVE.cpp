@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/OBJECTS/PUZZLE_MESS_RES.h"
@@ -29,8 +30,10 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
         !saveAdr.empty() && ZOT::ifile.CheckFileExist(saveAdr.c_str()) ? saveAdr : FreeSavePath(dir);
     std::printf("writing %s\n", path.c_str());
     SAVE_FILE s;
-    s.imgAdr = imgAdr;
-    s.imgSmAdr = imgSmAdr;
+    // An own picture by its name alone: the save finds it in the folder of own
+    // pictures beside it.
+    s.imgAdr = OwnPicture() ? std::filesystem::path(imgAdr).filename().string() : imgAdr;
+    s.imgSmAdr = ThumbnailName();
     s.packAdr = pack_adr;
     s.minCount = opt.minCount;
     // The nearest whole percent: 0.35f * 100 lies just below 35, and truncating it
@@ -68,7 +71,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
     std::printf("loaded\n");
     saveAdr = path;
     {
-        PackScope pack(s.packAdr.c_str(), C_PAS_IMAGE);
+        PackScope pack(s.packAdr.empty() ? nullptr : s.packAdr.c_str(), C_PAS_IMAGE);
         std::printf("initialisation\n");
         // Cut without random turns: every turn comes from the file.
         Init(s.imgAdr.c_str(), s.minCount, 0, profile, false, static_cast<float>(s.distort) / 100.0f, s.typeBorder);
@@ -132,6 +135,10 @@ void PUZZLE_PIECES_SYSTEM::PlacementPuzzle() {
         SwapStrUp(p->nstr, true);
         ChangeShadow(-1, p->nstr, false);
     }
+}
+
+std::string PUZZLE_PIECES_SYSTEM::ThumbnailName() const {
+    return OwnPicture() ? std::filesystem::path(imgSmAdr).filename().string() : imgSmAdr;
 }
 
 void PUZZLE_PIECES_SYSTEM::DeleteOwnSave() {

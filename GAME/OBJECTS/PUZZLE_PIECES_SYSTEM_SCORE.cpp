@@ -163,9 +163,9 @@ void PUZZLE_PIECES_SYSTEM::LevelWin() {
         PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
         winPanel = new ZDIALOGWIN(chSTBACK, "", comix, reg, 25, 10, 10, 50);
     }
-    // The small picture lives with the book's thumbnails.
+    // The small picture lives with the book's thumbnails, or beside an own picture.
     {
-        PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        PackScope pack(OwnPicture() ? nullptr : C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
         winPanel->SetMinPrev(new ZSPRITE(imgSmAdr.c_str()));
     }
     std::printf("Level win OK\n");

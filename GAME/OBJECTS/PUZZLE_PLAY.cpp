@@ -6,6 +6,8 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/FRAME.h"
+#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/OBJECTS/OWN_PICTURES.h"
 #include "GAME/OBJECTS/PLAY_PANEL.h"
 #include "GAME/OBJECTS/PUZZLE.h"
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
@@ -30,6 +32,8 @@ void PUZZLE::ActivateButton(int n) {
     BtnChange->Activate(true);
     if (n >= 1 && n <= 5) {
         numgroup = n;
+    } else if (n == kOwnTab) {
+        numgroup = kOwnTab;
     } else if (n == kSavesTab && saves) {
         BtnChange->Activate(false);  // a saved puzzle cannot be cut again
         numgroup = kSavesTab;
@@ -62,7 +66,7 @@ void PUZZLE::StartNow() {
     curimg = f->adrFm;
     NewBoard();
     {
-        PackScope pack(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        PackScope pack(tfg->picturePack, C_PAS_IMAGE);
         pPieceSys->Init(curimg.c_str(), f->minAmount, static_cast<int>(static_cast<float>(ScrW) * 0.7f),
                         profile->GetSettings(), f->rotPZL, 1.0f, 0);
     }
@@ -132,7 +136,7 @@ void PUZZLE::SetPzlOpt() {
     std::printf("Starting %s\n", curimg.c_str());
     NewBoard();
     {
-        PackScope pack(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        PackScope pack(tfg->picturePack, C_PAS_IMAGE);
         pPieceSys->Init(curimg.c_str(), 3, 2 * Game->MS->y - Dificult->GetWidth(), profile->GetSettings(),
                         Dificult->GetRotAccept(), 0.0f, 0);
     }
@@ -165,12 +169,15 @@ void PUZZLE::SaveComplitePuzzle() {
     pPieceSys->score_saved = true;
     std::printf("Saving score...\n");
     pp->Deactivate();
-    if (IsThisPuzzleWasCollected(pPieceSys->imgSmAdr.c_str()) == -1) {
+    // An own picture is on record by its thumbnail's name, as a picture of
+    // the game's packs is.
+    const std::string face = pPieceSys->ThumbnailName();
+    if (IsThisPuzzleWasCollected(face.c_str()) == -1) {
         std::printf("100%%    !!!\n");
         pPieceSys->regBitch = true;
     }
     PROGRESS_ITEM item;
-    item.face = pPieceSys->imgSmAdr;
+    item.face = face;
     item.score = pPieceSys->regScore;
     item.count = pPieceSys->countPieceX * pPieceSys->countPieceY;
     item.rotata = pPieceSys->opt.rotata;
@@ -233,7 +240,10 @@ void PUZZLE::OnOffTrofeis() {
 }
 
 void PUZZLE::OnOffScores() {
-    if (Toggle(scbrd, [] { return new SCORE_BOARD(comix); })) scbrd->AddProgress(ReadProgress(ProgressPath()));
+    if (Toggle(scbrd, [] { return new SCORE_BOARD(comix); })) {
+        scbrd->ownDir = OwnPicturesDir(profile->GetPlayerDir());
+        scbrd->AddProgress(ReadProgress(ProgressPath()));
+    }
 }
 
 void PUZZLE::OnOffLiders() {

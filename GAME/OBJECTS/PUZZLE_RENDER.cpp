@@ -4,6 +4,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/OBJECTS/FAQ_SCREEN.h"
 #include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/OBJECTS/OWN_TAB.h"
 #include "GAME/OBJECTS/PLAY_PANEL.h"
 #include "GAME/OBJECTS/PUZZLE.h"
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
@@ -53,6 +54,7 @@ void PUZZLE::PostRender() {
     } else {
         RenderMenu();
     }
+    if (ownQ) ownQ->Render(0);
     pcSnowCursor->Render(0);
     pcBlowCursor->Render(0);
 }
@@ -74,7 +76,10 @@ void PUZZLE::RenderMenu() {
                         static_cast<int>(static_cast<float>(UpPanelka->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2)) *
                                          0.4f) + 5);
     cBook->Render();
-    if (FRAME_CHOISE_GROUP* group = ShownGroup()) group->Render();
+    if (numgroup == kOwnTab)
+        own->Render();
+    else if (FRAME_CHOISE_GROUP* group = ShownGroup())
+        group->Render();
     if (numgroup == kSavesTab) sPanel->Render();
     cBook->RenderActiveButtons();
     const std::vector<BUTTONACT*> buttons = PanelButtons();

@@ -67,14 +67,17 @@ int PUZZLE_SAVEPANEL::Fill(const char* folder) {
         GAME::SAVE_FILE save;
         std::string fault;
         bool usable = GAME::ReadSaveFile(path, save, &fault);
-        // The tab also needs the thumbnail, which a board does not.
-        if (usable && !GAME::PictureInPack(C_NAME_PACK_IMAGE_PREV, save.imgSmAdr)) {
+        // The tab also needs the thumbnail, which a board does not; an own
+        // picture's lies beside it.
+        const bool own = usable && save.packAdr.empty();
+        if (usable && !(own ? ZOT::ifile.CheckFileExist(save.imgSmAdr.c_str())
+                            : GAME::PictureInPack(C_NAME_PACK_IMAGE_PREV, save.imgSmAdr))) {
             usable = false;
             fault = GAME::kPictureMissing;
         }
         std::unique_ptr<FRAME> frame;
         {
-            GAME::PackScope pack(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+            GAME::PackScope pack(own ? nullptr : C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
             frame = std::make_unique<FRAME>(save.imgSmAdr.c_str(), save.rotata, save.minCount);
         }
         frame->adrFm = save.imgAdr;
@@ -85,6 +88,9 @@ int PUZZLE_SAVEPANEL::Fill(const char* folder) {
             frame->fault = fault;
             std::printf("Save not usable %s: %s\n", path.c_str(), fault.c_str());
             frame->SetColor(kGreyed);
+            // Its picture did not load and has the size of whatever loaded last:
+            // a plate of a photo's shape holds the reason readably.
+            frame->texture_size = ZST::iPOINT(4, 3);
         }
         vFrameList.push_back(std::move(frame));
         ++added;

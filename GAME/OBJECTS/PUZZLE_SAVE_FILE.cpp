@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <pugixml.hpp>
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/OWN_PICTURES.h"
 #include "GAME/OBJECTS/PICTURE_NAME.h"
 #include "GAME/OBJECTS/PUZZLEOPT.h"
 #include "ST/AtomicFile.h"
@@ -81,6 +83,7 @@ void Put(pugi::xml_node& node, const char* name, const std::string& value) {
 }  // namespace
 
 const char* const kPictureMissing = "Картинка\nне найдена";
+const char* const kOwnPictureGone = "Картинка\nудалена";
 
 bool PictureInPack(const std::string& pack, const std::string& name) {
     const bool found = ZOT::ifile.ZipLoad(pack.c_str(), name.c_str(), C_PAS_IMAGE) == ZOT::iFile::ZipResult::Ok;
@@ -95,7 +98,9 @@ bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) 
     if (!root) return Refuse(reason, "Это не\nсохранение");
     SAVE_FILE s;
     ReadHeader(root, s);
-    if (!IsPictureName(s.imgAdr) || !IsPictureName(s.imgSmAdr) || !ImagePack(s.packAdr))
+    // No pack: one of the player's own pictures, named without its folder.
+    const bool own = s.packAdr.empty();
+    if (!IsPictureName(s.imgAdr) || !IsPictureName(s.imgSmAdr) || (!own && !ImagePack(s.packAdr)))
         return Refuse(reason, "Неверная\nкартинка");
     if (s.minCount < 1 || s.minCount > kMaxMinCount || s.distort < 0 || s.distort > 100)
         return Refuse(reason, "Неверные\nнастройки");
@@ -115,7 +120,14 @@ bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) 
         if (piece.group < 0 || piece.group > s.cstr) return Refuse(reason, "Неверная\nгруппа");
         s.pieces.push_back(piece);
     }
-    if (!PictureInPack(s.packAdr, s.imgAdr)) return Refuse(reason, kPictureMissing);
+    if (own) {
+        const std::string dir = OwnPicturesDir(std::filesystem::path(path).parent_path().string() + "/");
+        s.imgAdr = dir + s.imgAdr;
+        s.imgSmAdr = dir + s.imgSmAdr;
+        if (!ZOT::ifile.CheckFileExist(s.imgAdr.c_str())) return Refuse(reason, kOwnPictureGone);
+    } else if (!PictureInPack(s.packAdr, s.imgAdr)) {
+        return Refuse(reason, kPictureMissing);
+    }
     out = std::move(s);
     return true;
 }

@@ -35,7 +35,9 @@ struct SAVE_FILE {
     std::vector<SAVED_PIECE> pieces;  // grid order
 };
 
-// Reads and checks `path`; false with a reason in Russian, in a few short lines
+// Reads and checks `path`; a save of one of the player's own pictures (no
+// pack) comes back with the picture's and thumbnail's full paths in the folder
+// of own pictures beside the save. False with a reason in Russian, in a few short lines
 // the saves tab shows, when the file cannot be a puzzle of this game (the reason
 // is left alone on success): not a regular file of a sane size, not a save,
 // names that are no pictures of the image packs, a piece count the board does
@@ -44,6 +46,8 @@ bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason);
 // Whether one of the image packs holds `name`, and what the player is told when not.
 bool PictureInPack(const std::string& pack, const std::string& name);
 extern const char* const kPictureMissing;
+// What he is told when the player's own picture of a save has been removed.
+extern const char* const kOwnPictureGone;
 // How far a puzzle of `pieces` is put together after `joins`, in whole percent
 // from 0 to 100: a puzzle of n pieces is whole after n - 1 joins. -1 (nothing
 // to show) below two pieces.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
 
 namespace GAME {
 
@@ -30,7 +31,10 @@ SCORE_BOARD::~SCORE_BOARD() {
 
 ZOT::ZOTTEX SCORE_BOARD::LoadTexture(const char* face) {
     if (const auto found = texManager.find(face); found != texManager.end()) return found->second;
-    const ZOT::ZOTTEX tex = zot->TextureLoadZip(C_NAME_PACK_IMAGE_PREV, face, C_PAS_IMAGE);
+    // A result's name is a plain file name, so it stays inside the folder.
+    const bool own = !ownDir.empty() && !PictureInPack(C_NAME_PACK_IMAGE_PREV, face);
+    const ZOT::ZOTTEX tex = own ? zot->TextureLoad((ownDir + face).c_str())
+                                : zot->TextureLoadZip(C_NAME_PACK_IMAGE_PREV, face, C_PAS_IMAGE);
     texManager.emplace(face, tex);
     return tex;
 }

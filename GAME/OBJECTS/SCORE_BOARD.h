@@ -28,11 +28,13 @@ public:
     void AddScoreItem(std::unique_ptr<REG> reg, const char* face);
     // Every result of a progress file, in its order.
     void AddProgress(const std::vector<PROGRESS_ITEM>& items);
-    // The small picture `face` from the preview pack, loaded once per name.
+    // The small picture `face` from the preview pack, or else from `ownDir`,
+    // loaded once per name.
     ZOT::ZOTTEX LoadTexture(const char* face);
 
     std::vector<std::unique_ptr<ITEM_SCORE>> vectLiders;
     std::map<std::string, ZOT::ZOTTEX> texManager;  // owned textures by picture name
+    std::string ownDir;  // the player's own pictures, whose results name their thumbnails
 
 protected:
     int Rows() const override { return static_cast<int>(vectLiders.size()); }

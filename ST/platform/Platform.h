@@ -31,6 +31,7 @@ enum class MsgType {
     Hidden,  // minimised or hidden: nothing drawn can be seen
     Shown,   // visible again
     TextInput,  // text without a key press of its own: an input method's commit
+    DropFile,   // a file dropped on the window from a file manager
 };
 
 struct Message {
@@ -39,6 +40,7 @@ struct Message {
     int vk = 0;           // virtual-key code of key messages
     int active = 0;       // Activate only
     std::u16string text;  // KeyDown: what the keyboard layout typed for this press; TextInput: the text
+    std::string path;     // DropFile: the file's path, as the system gives it (UTF-8)
 };
 
 struct DisplayMode {

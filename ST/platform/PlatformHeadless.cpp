@@ -38,6 +38,13 @@ void HeadlessPlatform::PushKeyUp(int vk) {
     queue_.push_back(m);
 }
 
+void HeadlessPlatform::PushDropFile(const std::string& path) {
+    Message m;
+    m.type = MsgType::DropFile;
+    m.path = path;
+    queue_.push_back(m);
+}
+
 void HeadlessPlatform::SetButtonDown(int button, bool down) {
     if (button >= 1 && button <= 3) buttons_[button] = down;
 }

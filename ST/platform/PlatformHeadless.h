@@ -24,6 +24,8 @@ public:
     void Push(MsgType type);
     void PushKeyDown(int vk, std::u16string text = {});
     void PushKeyUp(int vk);
+    // A file dropped on the window, as a file manager drops it.
+    void PushDropFile(const std::string& path);
     void SetButtonDown(int button, bool down);
     // A desktop that refuses to open windows, as a broken display would.
     void RefuseWindows() { refuseWindows_ = true; }

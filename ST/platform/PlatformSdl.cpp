@@ -252,6 +252,14 @@ private:
             case SDL_MOUSEBUTTONUP: TranslateButton(e.button, false); break;
             case SDL_KEYDOWN: TranslateKey(e.key, true); break;
             case SDL_KEYUP: TranslateKey(e.key, false); break;
+            case SDL_DROPFILE: {
+                Message m;
+                m.type = MsgType::DropFile;
+                m.path = e.drop.file ? e.drop.file : "";
+                SDL_free(e.drop.file);
+                pending_.push_back(m);
+                break;
+            }
             case SDL_TEXTINPUT: {
                 // Text that no key press took: an input method's commit.
                 Message m;

@@ -45,6 +45,11 @@ bool ReadImageInfo(const unsigned char* data, std::size_t size, int& w, int& h) 
     return true;
 }
 
+bool PictureSizeAllowed(int w, int h) {
+    return w > 0 && h > 0 && w <= TextureStore::kMaxSide && h <= TextureStore::kMaxSide &&
+           static_cast<long long>(w) * h <= kMaxPicturePixels;
+}
+
 bool DecodeImage(const unsigned char* data, std::size_t size, DecodedImage& out) {
     const PictureHeader header = ReadPictureHeader(data, size);
     if (header.kind == PictureKind::None) {
@@ -52,8 +57,7 @@ bool DecodeImage(const unsigned char* data, std::size_t size, DecodedImage& out)
         return false;
     }
     const int w = header.w, h = header.h;
-    if (w <= 0 || h <= 0 || w > TextureStore::kMaxSide || h > TextureStore::kMaxSide ||
-        static_cast<long long>(w) * h > kMaxPicturePixels) {
+    if (!PictureSizeAllowed(w, h)) {
         std::printf("Picture refused: %d x %d pixels is not a size the game can show\n", w, h);
         return false;
     }

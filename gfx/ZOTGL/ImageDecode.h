@@ -23,11 +23,14 @@ bool ReadImageInfo(const unsigned char* data, std::size_t size, int& w, int& h);
 // where the 16384 x 16384 the side limit alone would let through takes 3 GiB.
 inline constexpr long long kMaxPicturePixels = 32ll * 1024 * 1024;
 
+// Whether a picture of w x h pixels may be decoded: positive, at most
+// TextureStore::kMaxSide on a side and kMaxPicturePixels in all.
+bool PictureSizeAllowed(int w, int h);
+
 // False, with a log line, when the bytes are not a whole PNG or JPEG (a chunk or
 // segment running past the end, a PNG without IEND, a JPEG without its
-// end-of-image marker), or the picture is larger than TextureStore::kMaxSide on
-// a side or kMaxPicturePixels in all: all of it checked before anything is
-// decoded. False also when the decoder fails.
+// end-of-image marker), or its size is not allowed (PictureSizeAllowed): all of
+// it checked before anything is decoded. False also when the decoder fails.
 bool DecodeImage(const unsigned char* data, std::size_t size, DecodedImage& out);
 
 // The whole file; false when it cannot be read or is implausibly large for a picture.

@@ -1,4 +1,4 @@
-// The book: a tab for each category and the saves tab, the tab marked open,
+// The book: a tab for each category, the own pictures' and the saves tab, the tab marked open,
 // and a layout that keeps tabs, thumbnails and page buttons on the pages.
 #include <pugixml.hpp>
 #include <string>
@@ -32,7 +32,7 @@ Box Frame(const BUTTONACT& tab) {
 
 }  // namespace
 
-TEST_F(BookTest, OneTabForEachCategoryUpToFiveThenTheSavesTab) {
+TEST_F(BookTest, OneTabForEachCategoryUpToFiveThenOwnPicturesAndSaves) {
     GAME::PUZZLE_BOOK book;
     const char* const captions[] = {chTEXT_BOOK_0, chTEXT_BOOK_1, chTEXT_BOOK_2, chTEXT_BOOK_3, chTEXT_BOOK_4};
     struct Case {
@@ -52,16 +52,19 @@ TEST_F(BookTest, OneTabForEachCategoryUpToFiveThenTheSavesTab) {
             for (std::size_t k = 0; k < book.bmass.size(); ++k)
                 drawn[k] = drawn[k] || p.texture == book.bmass[k]->GetTexture();
         for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(drawn[k], static_cast<int>(k) < c.tabs) << "tab " << k + 1;
-        EXPECT_EQ(drawn[5], c.saves);
+        EXPECT_TRUE(drawn[5]) << "the own pictures' tab is always there";
+        EXPECT_EQ(drawn[6], c.saves);
 
-        // The saves tab takes the place after the last category tab.
+        // The own pictures' tab takes the place after the last category tab,
+        // the saves tab the one after it.
         const float step = book.bmass[1]->pos.y - book.bmass[0]->pos.y;
         const float expected =
             c.tabs == 0 ? book.bmass[0]->pos.y : book.bmass[static_cast<std::size_t>(c.tabs - 1)]->pos.y + step;
         EXPECT_NEAR(book.bmass[5]->pos.y, expected, 1);
+        EXPECT_NEAR(book.bmass[6]->pos.y, expected + step, 1);
 
         // A caption on each tab shown.
-        std::size_t letters = 0;
+        std::size_t letters = pugi::as_wide(chTEXT_BOOK_OWN).size();
         for (int k = 0; k < c.tabs; ++k) letters += pugi::as_wide(captions[k]).size();
         if (c.saves) letters += pugi::as_wide(chTEXT_BOOK_SAVE).size();
         game.recorder().Clear();
@@ -87,7 +90,8 @@ TEST_F(BookTest, DropButtonMarksTheOpenTab) {
         int n;
         int marked;  // index in bmass, -1 for none
     };
-    const Case cases[] = {{1, 0}, {3, 2}, {5, 4}, {GAME::PUZZLE_BOOK::kSavesTab, 5}, {6, -1}, {0, -1}, {1, 0}};
+    const Case cases[] = {{1, 0},  {3, 2},  {5, 4}, {GAME::PUZZLE_BOOK::kOwnTab, 5}, {GAME::PUZZLE_BOOK::kSavesTab, 6},
+                          {6, -1}, {0, -1}, {1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("tab " + std::to_string(c.n));
         book.DropButton(c.n);

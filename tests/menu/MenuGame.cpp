@@ -1,6 +1,8 @@
 #include "tests/menu/MenuGame.h"
 
 #include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
 #include "GAME/OBJECTS/SCORE_BOARD.h"
 #include "GAME/OBJECTS/ZDIALOGWIN.h"
 #include "gfx/HELPERS/BOTTONATION.h"
@@ -14,6 +16,14 @@ void MenuGame::SetUp() {
     player->Wait(0.2f);
     ASSERT_NE(puzzle, nullptr);
     ASSERT_EQ(puzzle->Settings, nullptr) << "the first frame applies the preferences";
+}
+
+void MenuGame::LeaveWithSave() {
+    player->Key(0x1B);
+    ASSERT_NE(puzzle->quitQ, nullptr);
+    player->Key(0x0D);
+    ASSERT_NE(puzzle->saveQ, nullptr);
+    player->Key(0x0D);
 }
 
 std::size_t MenuGame::CloseWinAndCountScores(GAME::PUZZLE_PIECES_SYSTEM& board) {

@@ -37,6 +37,8 @@ protected:
     // Closes the win dialog with its button, back to the book, and opens the
     // score board; how many results it lists.
     std::size_t CloseWinAndCountScores(GAME::PUZZLE_PIECES_SYSTEM& board);
+    // Leaves the puzzle in play through both questions, answering yes.
+    void LeaveWithSave();
 
     // Off: a player has played before and the game starts in the menu. On:
     // nobody has, and the game starts with the player manager open.

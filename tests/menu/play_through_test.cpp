@@ -158,7 +158,7 @@ TEST_F(MenuGame, AHalfDoneBigPuzzleIsSavedResumedByANewGameFromItsFilesAndFinish
     player->Wait(0.2f);
     PUZZLE& again = controller();
     ASSERT_TRUE(again.saves);
-    ClickOn(again.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs].get());
+    ClickOn(again.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs + 1].get());  // below the own pictures
     ASSERT_EQ(again.numgroup, PUZZLE::kSavesTab);
     EXPECT_FALSE(again.BtnChange->active) << "a save is not cut again";
     player->Key(0x0D);

@@ -7,8 +7,6 @@
 #include "GAME/OBJECTS/PUZZLE_BOOK.h"
 #include "GAME/OBJECTS/PUZZLE_PROFILE.h"
 #include "GAME/OBJECTS/PUZZLE_QUESTION.h"
-#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
 #include "tests/menu/PlayingGame.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
@@ -19,17 +17,9 @@ namespace {
 
 class SaveFailure : public PlayingGame {
 protected:
-    // Leaves the puzzle through both questions, answering yes.
-    void LeaveWithSave() {
-        player->Key(0x1B);
-        ASSERT_NE(controller().quitQ, nullptr);
-        player->Key(0x0D);
-        ASSERT_NE(controller().saveQ, nullptr);
-        player->Key(0x0D);
-    }
     // Resumes the only save from the saves tab and joins one more piece.
     void ResumeAndPlayOn() {
-        ClickOn(controller().cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs].get());
+        ClickOn(controller().cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs + 1].get());  // below the own pictures
         player->Key(0x0D);
         ASSERT_EQ(controller().MenuState, PUZZLE::PLAYING);
         const int joins = board().regCg;

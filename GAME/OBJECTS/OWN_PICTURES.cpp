@@ -1,0 +1,188 @@
+#include "GAME/OBJECTS/OWN_PICTURES.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "GAME/GLOBAL_VARIBLES.h"
+#include "GAME/OBJECTS/PICTURE_NAME.h"
+#include "ST/AtomicFile.h"
+#include "gfx/ZOTGL/ImageDecode.h"
+#include "gfx/ZOTGL/ImageEncode.h"
+#include "gfx/ZOTGL/ImageScale.h"
+
+namespace fs = std::filesystem;
+
+namespace GAME {
+
+namespace {
+
+constexpr std::string_view kPictureExt = ".jpg";
+constexpr std::string_view kThumbExt = ".mini.jpg";
+constexpr std::size_t kMaxStemBytes = 48;
+// Photos keep their look at a small fraction of the size of a lossless copy.
+constexpr int kPictureQuality = 92;
+constexpr int kThumbQuality = 90;
+
+// The length of the UTF-8 sequence starting `s`, or 0 when it is not a whole,
+// shortest-form sequence of a character that may stand in a file name.
+std::size_t LetterLength(std::string_view s) {
+    const auto b = static_cast<unsigned char>(s[0]);
+    const std::size_t n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xC2 && b <= 0xDF ? 2 : 0;
+    if (n == 0 || s.size() < n) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 0;
+    const auto b1 = static_cast<unsigned char>(s[1]);
+    // Overlong forms, surrogates, beyond Unicode, and the C1 control characters.
+    if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 >= 0xA0) || (b == 0xF0 && b1 < 0x90) ||
+        (b == 0xF4 && b1 >= 0x90) || (b == 0xC2 && b1 < 0xA0))
+        return 0;
+    return n;
+}
+
+bool IsPng(const std::vector<unsigned char>& d) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return d.size() >= 8 && std::memcmp(d.data(), sig, 8) == 0;
+}
+
+bool IsJpeg(const std::vector<unsigned char>& d) {
+    return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
+}
+
+// The first "<stem>.jpg", "<stem> 2.jpg", ... of `dir` with neither file taken.
+std::string FreeStem(const fs::path& dir, const std::string& stem) {
+    for (int n = 1;; ++n) {
+        const std::string s = n == 1 ? stem : stem + " " + std::to_string(n);
+        const auto taken = [&](std::string_view ext) {
+            std::error_code ec;
+            return fs::exists(dir / (s + std::string(ext)), ec);
+        };
+        if (!taken(kPictureExt) && !taken(kThumbExt)) return s;
+    }
+}
+
+bool Write(const fs::path& path, const ZOT::DecodedImage& img, int quality) {
+    std::string bytes;
+    return ZOT::EncodeJpeg(img, quality, bytes) && ZOT::WriteFileAtomically(path.string(), bytes);
+}
+
+// A picture that decodes, or why it is refused.
+OwnAdd Read(const std::string& source, ZOT::DecodedImage& img) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(source), ec)) return OwnAdd::Unreadable;
+    std::vector<unsigned char> bytes;
+    if (!ZOT::ReadImageFile(source.c_str(), bytes)) {
+        // An empty file, one denied to us, or one too big for any picture.
+        if (!std::ifstream(fs::path(source), std::ios::binary)) return OwnAdd::Unreadable;
+        return fs::file_size(fs::path(source), ec) == 0 ? OwnAdd::NotPicture : OwnAdd::TooBig;
+    }
+    if (!IsPng(bytes) && !IsJpeg(bytes)) return OwnAdd::NotPicture;
+    int w = 0, h = 0;
+    if (!ZOT::ReadImageInfo(bytes.data(), bytes.size(), w, h) || w <= 0 || h <= 0) return OwnAdd::Damaged;
+    if (!ZOT::PictureSizeAllowed(w, h)) return OwnAdd::TooBig;
+    if (std::min(w, h) < kOwnMinSide) return OwnAdd::TooSmall;
+    return ZOT::DecodeImage(bytes.data(), bytes.size(), img) ? OwnAdd::Added : OwnAdd::Damaged;
+}
+
+}  // namespace
+
+std::string OwnPicturesDir(const std::string& playerDir) { return playerDir + kOwnFolder + "/"; }
+
+ZST::iPOINT OwnPictureBox(int w, int h) {
+    const auto part = [](int side) { return static_cast<int>(static_cast<float>(side) * 0.78f); };
+    return ZST::iPOINT(part(w), part(h));
+}
+
+std::string OwnStem(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    std::string stem;
+    for (std::size_t i = 0; i < name.size();) {
+        const char c = name[i];
+        const auto b = static_cast<unsigned char>(c);
+        std::size_t n = b < 0x80 ? 1 : LetterLength(name.substr(i));
+        std::string_view keep = name.substr(i, n);
+        if (b < 0x80 && !std::isalnum(b) && c != '-' && c != '_' && c != ' ') keep = "_";
+        if (n == 0) {
+            keep = "_";
+            n = 1;
+        }
+        if (stem.size() + keep.size() > kMaxStemBytes) break;
+        stem += keep;
+        i += n;
+    }
+    const auto edge = [](char c) { return c == ' ' || c == '_'; };
+    while (!stem.empty() && edge(stem.back())) stem.pop_back();
+    stem.erase(stem.begin(), std::find_if_not(stem.begin(), stem.end(), edge));
+    return stem.empty() ? "картинка" : stem;
+}
+
+OwnAdd AddOwnPicture(const std::string& playerDir, const std::string& source, ZST::iPOINT box, OwnPicture* added) {
+    ZOT::DecodedImage img;
+    if (const OwnAdd why = Read(source, img); why != OwnAdd::Added) return why;
+    ZOT::FlattenOnWhite(img);
+    const ZOT::DecodedImage kept = ZOT::ShrinkToFit(img, box.x, box.y);
+    const ZOT::DecodedImage thumb = ZOT::ShrinkToFit(kept, kOwnThumbSide, kOwnThumbSide);
+    const fs::path dir = fs::path(OwnPicturesDir(playerDir));
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const std::string stem = FreeStem(dir, OwnStem(source));
+    OwnPicture p{(dir / (stem + std::string(kPictureExt))).string(), (dir / (stem + std::string(kThumbExt))).string()};
+    if (!IsPictureName(stem + std::string(kThumbExt))) return OwnAdd::NotWritten;
+    // The thumbnail first: the book lists a picture only once it has one.
+    if (!Write(p.thumbnail, thumb, kThumbQuality) || !Write(p.picture, kept, kPictureQuality)) {
+        fs::remove(p.thumbnail, ec);
+        return OwnAdd::NotWritten;
+    }
+    std::printf("Own picture %s added as %s (%ix%i)\n", source.c_str(), p.picture.c_str(), kept.w, kept.h);
+    if (added) *added = std::move(p);
+    return OwnAdd::Added;
+}
+
+std::vector<OwnPicture> ListOwnPictures(const std::string& playerDir) {
+    std::vector<std::pair<fs::file_time_type, OwnPicture>> found;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(OwnPicturesDir(playerDir)), ec)) {
+        const std::string name = e.path().filename().string();
+        if (!e.is_regular_file(ec) || !name.ends_with(kPictureExt) || name.ends_with(kThumbExt)) continue;
+        const std::string stem = name.substr(0, name.size() - kPictureExt.size());
+        const fs::path thumb = e.path().parent_path() / (stem + std::string(kThumbExt));
+        if (!fs::is_regular_file(thumb, ec)) continue;
+        found.emplace_back(e.last_write_time(ec), OwnPicture{e.path().string(), thumb.string()});
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.picture < b.second.picture;
+    });
+    std::vector<OwnPicture> pictures;
+    for (auto& f : found) pictures.push_back(std::move(f.second));
+    return pictures;
+}
+
+bool RemoveOwnPicture(const OwnPicture& p) {
+    std::error_code ec;
+    fs::remove(fs::path(p.picture), ec);
+    if (fs::exists(fs::path(p.picture), ec)) return false;
+    fs::remove(fs::path(p.thumbnail), ec);
+    return true;
+}
+
+const char* OwnAddMessage(OwnAdd result) {
+    switch (result) {
+        case OwnAdd::Added: return nullptr;
+        case OwnAdd::Unreadable: return chTEXT_OWN_UNREADABLE;
+        case OwnAdd::NotPicture: return chTEXT_OWN_NOT_PICTURE;
+        case OwnAdd::TooSmall: return chTEXT_OWN_TOO_SMALL;
+        case OwnAdd::TooBig: return chTEXT_OWN_TOO_BIG;
+        case OwnAdd::Damaged: return chTEXT_OWN_DAMAGED;
+        case OwnAdd::NotWritten: return chTEXT_OWN_NOT_WRITTEN;
+    }
+    return nullptr;
+}
+
+}  // namespace GAME
