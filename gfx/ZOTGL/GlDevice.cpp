@@ -254,12 +254,12 @@ private:
         return known.place;
     }
 
-    // Into the bound buffer, whose storage is kept while it is large enough.
+    // Into fresh storage of the bound buffer at every flush: writing into the
+    // storage the last flush's draws may still be reading makes the driver
+    // wait for them (at 2000 pieces a fifth of the frame's submission).
     static void Upload(GLenum target, const void* data, std::size_t bytes, std::size_t& size) {
-        if (bytes > size) {
-            size = bytes * 2;
-            glBufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
-        }
+        if (bytes > size) size = bytes * 2;
+        glBufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
         glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
     }
 
