@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -14,6 +13,7 @@
 #include "gfx/ZOTGL/ImageDecode.h"
 #include "gfx/ZOTGL/ImageEncode.h"
 #include "gfx/ZOTGL/ImageScale.h"
+#include "gfx/ZOTGL/PictureFormat.h"
 
 namespace fs = std::filesystem;
 
@@ -44,15 +44,6 @@ std::size_t LetterLength(std::string_view s) {
     return n;
 }
 
-bool IsPng(const std::vector<unsigned char>& d) {
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return d.size() >= 8 && std::memcmp(d.data(), sig, 8) == 0;
-}
-
-bool IsJpeg(const std::vector<unsigned char>& d) {
-    return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
-}
-
 // The first "<stem>.jpg", "<stem> 2.jpg", ... of `dir` with neither file taken.
 std::string FreeStem(const fs::path& dir, const std::string& stem) {
     for (int n = 1;; ++n) {
@@ -80,7 +71,7 @@ OwnAdd Read(const std::string& source, ZOT::DecodedImage& img) {
         if (!std::ifstream(fs::path(source), std::ios::binary)) return OwnAdd::Unreadable;
         return fs::file_size(fs::path(source), ec) == 0 ? OwnAdd::NotPicture : OwnAdd::TooBig;
     }
-    if (!IsPng(bytes) && !IsJpeg(bytes)) return OwnAdd::NotPicture;
+    if (ZOT::PictureKindOf(bytes.data(), bytes.size()) == ZOT::PictureKind::None) return OwnAdd::NotPicture;
     int w = 0, h = 0;
     if (!ZOT::ReadImageInfo(bytes.data(), bytes.size(), w, h) || w <= 0 || h <= 0) return OwnAdd::Damaged;
     if (!ZOT::PictureSizeAllowed(w, h)) return OwnAdd::TooBig;

@@ -71,7 +71,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
     std::printf("loaded\n");
     saveAdr = path;
     {
-        PackScope pack(s.packAdr.empty() ? nullptr : s.packAdr.c_str(), C_PAS_IMAGE);
+        PackScope pack(s.OwnPicture() ? nullptr : s.packAdr.c_str(), C_PAS_IMAGE);
         std::printf("initialisation\n");
         // Cut without random turns: every turn comes from the file.
         Init(s.imgAdr.c_str(), s.minCount, 0, profile, false, static_cast<float>(s.distort) / 100.0f, s.typeBorder);

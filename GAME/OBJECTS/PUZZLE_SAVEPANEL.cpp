@@ -69,7 +69,7 @@ int PUZZLE_SAVEPANEL::Fill(const char* folder) {
         bool usable = GAME::ReadSaveFile(path, save, &fault);
         // The tab also needs the thumbnail, which a board does not; an own
         // picture's lies beside it.
-        const bool own = usable && save.packAdr.empty();
+        const bool own = usable && save.OwnPicture();
         if (usable && !(own ? ZOT::ifile.CheckFileExist(save.imgSmAdr.c_str())
                             : GAME::PictureInPack(C_NAME_PACK_IMAGE_PREV, save.imgSmAdr))) {
             usable = false;

@@ -98,8 +98,8 @@ bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) 
     if (!root) return Refuse(reason, "Это не\nсохранение");
     SAVE_FILE s;
     ReadHeader(root, s);
-    // No pack: one of the player's own pictures, named without its folder.
-    const bool own = s.packAdr.empty();
+    // An own picture is named without its folder.
+    const bool own = s.OwnPicture();
     if (!IsPictureName(s.imgAdr) || !IsPictureName(s.imgSmAdr) || (!own && !ImagePack(s.packAdr)))
         return Refuse(reason, "Неверная\nкартинка");
     if (s.minCount < 1 || s.minCount > kMaxMinCount || s.distort < 0 || s.distort > 100)

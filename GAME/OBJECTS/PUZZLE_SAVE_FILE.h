@@ -19,7 +19,7 @@ struct SAVED_PIECE {
 struct SAVE_FILE {
     std::string imgAdr;
     std::string imgSmAdr;
-    std::string packAdr;
+    std::string packAdr;  // empty: one of the player's own pictures
     int minCount = 0;
     int distort = 0;  // whole percent
     int typeBorder = 0;
@@ -33,6 +33,8 @@ struct SAVE_FILE {
     int res = 0;   // the screen-size class at saving
     int cstr = 0;  // the last group number handed out
     std::vector<SAVED_PIECE> pieces;  // grid order
+
+    bool OwnPicture() const { return packAdr.empty(); }
 };
 
 // Reads and checks `path`; a save of one of the player's own pictures (no

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+#include "ST/iFile.h"
 
 namespace GAME {
 
@@ -31,9 +31,11 @@ SCORE_BOARD::~SCORE_BOARD() {
 
 ZOT::ZOTTEX SCORE_BOARD::LoadTexture(const char* face) {
     if (const auto found = texManager.find(face); found != texManager.end()) return found->second;
-    // A result's name is a plain file name, so it stays inside the folder.
-    const bool own = !ownDir.empty() && !PictureInPack(C_NAME_PACK_IMAGE_PREV, face);
-    const ZOT::ZOTTEX tex = own ? zot->TextureLoad((ownDir + face).c_str())
+    // A result's name is a plain file name, so it stays inside the folder. The
+    // folder is asked first: asking the pack would unpack every thumbnail twice.
+    const std::string ownPath = ownDir + face;
+    const bool own = !ownDir.empty() && ZOT::ifile.CheckFileExist(ownPath.c_str());
+    const ZOT::ZOTTEX tex = own ? zot->TextureLoad(ownPath.c_str())
                                 : zot->TextureLoadZip(C_NAME_PACK_IMAGE_PREV, face, C_PAS_IMAGE);
     texManager.emplace(face, tex);
     return tex;

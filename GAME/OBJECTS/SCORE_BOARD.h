@@ -28,8 +28,8 @@ public:
     void AddScoreItem(std::unique_ptr<REG> reg, const char* face);
     // Every result of a progress file, in its order.
     void AddProgress(const std::vector<PROGRESS_ITEM>& items);
-    // The small picture `face` from the preview pack, or else from `ownDir`,
-    // loaded once per name.
+    // The small picture `face` from `ownDir` when it is there, else from the
+    // preview pack, loaded once per name.
     ZOT::ZOTTEX LoadTexture(const char* face);
 
     std::vector<std::unique_ptr<ITEM_SCORE>> vectLiders;

@@ -11,8 +11,6 @@ const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '
 unsigned Be16(const unsigned char* p) { return static_cast<unsigned>(p[0]) << 8 | p[1]; }
 unsigned long Be32(const unsigned char* p) { return static_cast<unsigned long>(Be16(p)) << 16 | Be16(p + 2); }
 
-bool IsPng(const unsigned char* d, std::size_t n) { return n >= 8 && std::memcmp(d, kPngSignature, 8) == 0; }
-
 // Walks the chunks after the signature: length, type, data, CRC.
 std::string PngDamage(const unsigned char* d, std::size_t n) {
     std::size_t at = 8;
@@ -84,10 +82,18 @@ bool IsFrame(unsigned char marker) {
 
 }  // namespace
 
+PictureKind PictureKindOf(const unsigned char* d, std::size_t n) {
+    if (!d) return PictureKind::None;
+    if (n >= 8 && std::memcmp(d, kPngSignature, 8) == 0) return PictureKind::Png;
+    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) return PictureKind::Jpeg;
+    return PictureKind::None;
+}
+
 PictureHeader ReadPictureHeader(const unsigned char* d, std::size_t n) {
     PictureHeader h;
-    if (!d) return h;
-    if (IsPng(d, n)) {
+    const PictureKind kind = PictureKindOf(d, n);
+    if (kind == PictureKind::None) return h;
+    if (kind == PictureKind::Png) {
         if (n < 24 || std::memcmp(d + 12, "IHDR", 4) != 0) return h;
         const unsigned long w = Be32(d + 16), ht = Be32(d + 20);
         if (w > 0x7FFFFFFF || ht > 0x7FFFFFFF) return h;

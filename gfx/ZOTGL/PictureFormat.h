@@ -14,6 +14,10 @@ struct PictureHeader {
     int w = 0, h = 0;
 };
 
+// The kind by the file's first bytes alone: a PNG signature, or a JPEG's
+// start-of-image marker followed by another marker.
+PictureKind PictureKindOf(const unsigned char* d, std::size_t n);
+
 // The kind and size from the header; kind None for anything else, or when the
 // header is cut short or damaged before the size.
 PictureHeader ReadPictureHeader(const unsigned char* d, std::size_t n);
