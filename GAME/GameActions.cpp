@@ -1,8 +1,8 @@
 #include "GAME/GameActions.h"
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PLAY_PANEL.h"
-#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/BOARD/PLAY_PANEL.h"
+#include "GAME/MENU/PUZZLE.h"
 
 namespace GAME {
 

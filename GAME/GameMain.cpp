@@ -8,7 +8,7 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/GameStartup.h"
-#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/MENU/PUZZLE.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"

@@ -7,8 +7,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE.h"
-#include "GAME/OBJECTS/PUZZLE_LOADING.h"
+#include "GAME/MENU/PUZZLE.h"
+#include "GAME/MENU/PUZZLE_LOADING.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"

@@ -12,7 +12,7 @@
 
 #include "GAME/FormatCheck.h"
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PUZZLE_PLAYER_NAME.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_NAME.h"
 #include "ST/AtomicFile.h"
 #include "ST/ST_GAME.h"
 #include "ST/SmallFile.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "bench/Quiet.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gfx/HeadlessGame.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/ST_GAME.h"
 #include "bench/Quiet.h"
 #include "gfx/HELPERS/ZSPRITE.h"

@@ -16,7 +16,7 @@
 
 #include "GAME/GameGlobals.h"
 #include "GAME/GameMain.h"
-#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/MENU/PUZZLE.h"
 #include "ST/ST_GAME.h"
 #include "ST/platform/PlatformHeadless.h"
 #include "tests/gamedata/GameFolder.h"

@@ -14,7 +14,7 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/GameMain.h"
-#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/MENU/PUZZLE.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 
 namespace fs = std::filesystem;

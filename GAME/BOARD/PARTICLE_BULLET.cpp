@@ -1,4 +1,4 @@
-#include "GAME/EFFECTS/PARTICLE_BULLET.h"
+#include "GAME/BOARD/PARTICLE_BULLET.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PLAY_PANEL.h"
+#include "GAME/BOARD/PLAY_PANEL.h"
 
 #include <cstdio>
 

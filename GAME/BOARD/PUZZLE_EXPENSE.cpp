@@ -1,4 +1,4 @@
-#include "GAME/EFFECTS/PUZZLE_EXPENSE.h"
+#include "GAME/BOARD/PUZZLE_EXPENSE.h"
 
 #include <cmath>
 #include <numbers>

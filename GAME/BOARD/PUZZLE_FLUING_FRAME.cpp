@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
+#include "GAME/BOARD/PUZZLE_FLUING_FRAME.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
 
 #include <algorithm>
 #include <cmath>

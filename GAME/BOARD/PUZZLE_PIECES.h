@@ -4,7 +4,7 @@
 // turn about a pivot. A piece knows nothing of other pieces.
 #pragma once
 
-#include "GAME/OBJECTS/PUZZLEOPT.h"
+#include "GAME/KEEPING/PUZZLEOPT.h"
 #include "ST/STDATA.h"
 
 class ZSPRITE;

@@ -2,7 +2,7 @@
 // moves away and fades as the piece is lifted; and the glow of hover and hint.
 #include <cmath>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "ST/ST_GAME.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 

@@ -1,15 +1,15 @@
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 
 #include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
-#include "GAME/OBJECTS/PUZZLE_MESS_RES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_POCKET.h"
-#include "GAME/OBJECTS/PUZZLE_SCORE.h"
-#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "GAME/BOARD/PUZZLE_FLUING_FRAME.h"
+#include "GAME/BOARD/PUZZLE_MESS_RES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_POCKET.h"
+#include "GAME/BOARD/PUZZLE_SCORE.h"
+#include "GAME/BOARD/ZDIALOGWIN.h"
 #include "GAME/PackScope.h"
 #include "ST/ST_A.h"
 #include "Tools/PUZZLE_TOOLS.h"

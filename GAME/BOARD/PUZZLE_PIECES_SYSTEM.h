@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLEOPT.h"
+#include "GAME/KEEPING/PUZZLEOPT.h"
 #include "ST/ST.h"
 #include "ST/STDATA.h"
 #include "ST/ST_E.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "Tools/PUZZLE_TOOLS.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 

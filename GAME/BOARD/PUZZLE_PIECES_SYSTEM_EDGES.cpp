@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "Tools/PUZZLE_TOOLS.h"
 
 namespace GAME {

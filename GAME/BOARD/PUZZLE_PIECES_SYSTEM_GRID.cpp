@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/GameGlobals.h"
 #include "Tools/PUZZLE_TOOLS.h"
 #include "gfx/HELPERS/ZSPRITE.h"

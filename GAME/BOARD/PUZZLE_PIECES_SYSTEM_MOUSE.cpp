@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
-#include "GAME/OBJECTS/PUZZLE_POCKET.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/BOARD/PUZZLE_POCKET.h"
 #include "ST/ST_INPUT.h"
 #include "Tools/PUZZLE_TOOLS.h"
 #include "gfx/HELPERS/ZSPRITE.h"

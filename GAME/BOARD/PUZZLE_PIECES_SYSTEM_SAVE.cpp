@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PUZZLE_MESS_RES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
-#include "GAME/OBJECTS/PUZZLE_SCORE.h"
+#include "GAME/BOARD/PUZZLE_MESS_RES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
+#include "GAME/BOARD/PUZZLE_SCORE.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "ST/iFile.h"

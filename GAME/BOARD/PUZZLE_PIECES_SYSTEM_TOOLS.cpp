@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_POCKET.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_POCKET.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
 namespace GAME {

@@ -5,9 +5,9 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_POCKET.h"
+#include "GAME/BOARD/PUZZLE_FLUING_FRAME.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_POCKET.h"
 #include "ST/ST_INPUT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 

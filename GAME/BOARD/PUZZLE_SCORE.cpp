@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_SCORE.h"
+#include "GAME/BOARD/PUZZLE_SCORE.h"
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "GAME/BOARD/ZDIALOGWIN.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/REG.h"
-#include "GAME/OBJECTS/TROFEI.h"
+#include "GAME/KEEPING/REG.h"
+#include "GAME/PLAYERS/TROFEI.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/OWN_PICTURES.h"
+#include "GAME/KEEPING/OWN_PICTURES.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PICTURE_NAME.h"
+#include "GAME/KEEPING/PICTURE_NAME.h"
 #include "ST/AtomicFile.h"
 #include "gfx/ZOTGL/ImageDecode.h"
 #include "gfx/ZOTGL/ImageEncode.h"

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PICTURE_NAME.h"
+#include "GAME/KEEPING/PICTURE_NAME.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,9 +1,9 @@
-#include "GAME/OBJECTS/PUZZLE_LIST.h"
+#include "GAME/KEEPING/PUZZLE_LIST.h"
 
 #include <cstdio>
 
-#include "GAME/OBJECTS/PICTURE_NAME.h"
-#include "GAME/OBJECTS/PUZZLEOPT.h"
+#include "GAME/KEEPING/PICTURE_NAME.h"
+#include "GAME/KEEPING/PUZZLEOPT.h"
 #include "ST/SmallFile.h"
 
 namespace GAME {

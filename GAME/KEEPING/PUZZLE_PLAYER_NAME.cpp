@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_PLAYER_NAME.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_NAME.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE_FILE.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE_FILE.h"
 
 #include <cstddef>
 #include <cstdio>

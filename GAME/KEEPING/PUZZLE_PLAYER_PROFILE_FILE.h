@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
 
 namespace GAME {
 

@@ -1,11 +1,11 @@
-#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
+#include "GAME/KEEPING/PUZZLE_PROGRESS.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <system_error>
 
-#include "GAME/OBJECTS/PICTURE_NAME.h"
+#include "GAME/KEEPING/PICTURE_NAME.h"
 #include "ST/AtomicFile.h"
 #include "ST/SmallFile.h"
 

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <pugixml.hpp>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/OWN_PICTURES.h"
-#include "GAME/OBJECTS/PICTURE_NAME.h"
-#include "GAME/OBJECTS/PUZZLEOPT.h"
+#include "GAME/KEEPING/OWN_PICTURES.h"
+#include "GAME/KEEPING/PICTURE_NAME.h"
+#include "GAME/KEEPING/PUZZLEOPT.h"
 #include "ST/AtomicFile.h"
 #include "ST/SmallFile.h"
 #include "ST/iFile.h"

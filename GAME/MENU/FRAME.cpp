@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/FRAME.h"
+#include "GAME/MENU/FRAME.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/MENU/FRAME_CHOISE_GROUP.h"
 
 #include <algorithm>
 

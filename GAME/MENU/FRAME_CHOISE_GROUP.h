@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "GAME/OBJECTS/FRAME_PAGE.h"
-#include "GAME/OBJECTS/PUZZLE_LIST.h"
+#include "GAME/MENU/FRAME_PAGE.h"
+#include "GAME/KEEPING/PUZZLE_LIST.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 
 class FRAME_CHOISE_GROUP {

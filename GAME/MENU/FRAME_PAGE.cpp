@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/FRAME_PAGE.h"
+#include "GAME/MENU/FRAME_PAGE.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "GAME/OBJECTS/FRAME.h"
+#include "GAME/MENU/FRAME.h"
 
 class ZBUTTONMAP4;
 

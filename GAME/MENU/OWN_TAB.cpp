@@ -1,8 +1,8 @@
-#include "GAME/OBJECTS/OWN_TAB.h"
+#include "GAME/MENU/OWN_TAB.h"
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/CENTRED_TEXT.h"
+#include "GAME/WIDGETS/CENTRED_TEXT.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 

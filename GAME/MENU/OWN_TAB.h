@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
-#include "GAME/OBJECTS/OWN_PICTURES.h"
+#include "GAME/MENU/FRAME_CHOISE_GROUP.h"
+#include "GAME/KEEPING/OWN_PICTURES.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 
 namespace GAME {

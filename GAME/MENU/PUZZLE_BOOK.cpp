@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_BOOK.h"
+#include "GAME/MENU/PUZZLE_BOOK.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/MENU/PUZZLE_IMG_HCANGE_SCREEN.h"
 
 #include <initializer_list>
 #include <utility>

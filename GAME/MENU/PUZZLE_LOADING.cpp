@@ -1,6 +1,6 @@
-#include "GAME/OBJECTS/PUZZLE_LOADING.h"
+#include "GAME/MENU/PUZZLE_LOADING.h"
 
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
 
 #include <cstdio>
 

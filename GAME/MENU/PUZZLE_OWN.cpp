@@ -4,11 +4,11 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/OWN_TAB.h"
-#include "GAME/OBJECTS/PUZZLE.h"
-#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
-#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
+#include "GAME/MENU/OWN_TAB.h"
+#include "GAME/MENU/PUZZLE.h"
+#include "GAME/MENU/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
+#include "GAME/WIDGETS/PUZZLE_QUESTION.h"
 #include "GAME/PackScope.h"
 
 namespace GAME {

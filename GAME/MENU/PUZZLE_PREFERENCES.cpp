@@ -2,11 +2,11 @@
 // while they are open, and applying the player's record when they close.
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE.h"
-#include "GAME/OBJECTS/PUZZLE_OPTIONS_GAME.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
-#include "GAME/OBJECTS/PUZZLE_SETTINGS.h"
+#include "GAME/MENU/PUZZLE.h"
+#include "GAME/WINDOWS/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
+#include "GAME/WINDOWS/PUZZLE_SETTINGS.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
 

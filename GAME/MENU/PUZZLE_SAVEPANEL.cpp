@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
+#include "GAME/MENU/PUZZLE_SAVEPANEL.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +10,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/CENTRED_TEXT.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+#include "GAME/WIDGETS/CENTRED_TEXT.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/PackScope.h"
 #include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "GAME/OBJECTS/FRAME_PAGE.h"
+#include "GAME/MENU/FRAME_PAGE.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 

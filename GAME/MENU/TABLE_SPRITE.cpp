@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"

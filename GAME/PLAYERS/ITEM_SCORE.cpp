@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/ITEM_SCORE.h"
+#include "GAME/PLAYERS/ITEM_SCORE.h"
 
 #include <algorithm>
 

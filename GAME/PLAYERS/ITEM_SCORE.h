@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "GAME/OBJECTS/REG.h"
+#include "GAME/KEEPING/REG.h"
 #include "ST/STO.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 

@@ -1,9 +1,9 @@
-#include "GAME/OBJECTS/LIDER_BOARD.h"
+#include "GAME/PLAYERS/LIDER_BOARD.h"
 
 #include <algorithm>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
 #include "gfx/HELPERS/ZFONT.h"
 
 namespace GAME {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/SCROLL_BOARD.h"
+#include "GAME/WIDGETS/SCROLL_BOARD.h"
 
 namespace GAME {
 

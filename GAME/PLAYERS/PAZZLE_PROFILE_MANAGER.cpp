@@ -1,11 +1,11 @@
-#include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
 
 #include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
-#include "GAME/OBJECTS/PUZZLE_PLAYER_NAME.h"
+#include "GAME/WIDGETS/DIALOG_LAYOUT.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_NAME.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 

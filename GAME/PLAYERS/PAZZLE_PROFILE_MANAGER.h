@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
-#include "GAME/OBJECTS/ZDIALOGEDIT.h"
+#include "GAME/WIDGETS/PUZZLE_QUESTION.h"
+#include "GAME/WIDGETS/ZDIALOGEDIT.h"
 #include "ST/ST.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "gfx/HELPERS/ZLISTBOX.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
 
 namespace ZOT {
 class ZFONT;

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/SCORE_BOARD.h"
+#include "GAME/PLAYERS/SCORE_BOARD.h"
 
 #include <cmath>
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/ITEM_SCORE.h"
-#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
-#include "GAME/OBJECTS/SCROLL_BOARD.h"
+#include "GAME/PLAYERS/ITEM_SCORE.h"
+#include "GAME/KEEPING/PUZZLE_PROGRESS.h"
+#include "GAME/WIDGETS/SCROLL_BOARD.h"
 
 namespace GAME {
 

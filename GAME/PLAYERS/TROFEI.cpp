@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/TROFEI.h"
+#include "GAME/PLAYERS/TROFEI.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 
 namespace ZOT {

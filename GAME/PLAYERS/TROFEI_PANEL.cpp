@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/TROFEI_PANEL.h"
+#include "GAME/PLAYERS/TROFEI_PANEL.h"
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"

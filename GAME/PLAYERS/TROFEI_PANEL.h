@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
-#include "GAME/OBJECTS/TROFEI.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/PLAYERS/TROFEI.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/TROFEI_RULE.h"
+#include "GAME/PLAYERS/TROFEI_RULE.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 // How a won puzzle changes the player's totals and trophy levels.
 #pragma once
 
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
-#include "GAME/OBJECTS/REG.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/KEEPING/REG.h"
 
 namespace GAME {
 

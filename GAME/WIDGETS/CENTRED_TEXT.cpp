@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/CENTRED_TEXT.h"
+#include "GAME/WIDGETS/CENTRED_TEXT.h"
 
 #include <algorithm>
 #include <sstream>

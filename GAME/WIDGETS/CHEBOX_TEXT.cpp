@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/CHEBOX_TEXT.h"
+#include "GAME/WIDGETS/CHEBOX_TEXT.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
+#include "GAME/WIDGETS/DIALOG_LAYOUT.h"
 
 #include "GAME/GameGlobals.h"
 

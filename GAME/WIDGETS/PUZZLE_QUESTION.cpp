@@ -1,8 +1,8 @@
-#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
+#include "GAME/WIDGETS/PUZZLE_QUESTION.h"
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
+#include "GAME/WIDGETS/DIALOG_LAYOUT.h"
 #include "gfx/HELPERS/ZFONT.h"
 
 PUZZLE_QUESTION::PUZZLE_QUESTION(const char* logoPicture, const char* question_)

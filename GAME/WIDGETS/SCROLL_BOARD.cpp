@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/SCROLL_BOARD.h"
+#include "GAME/WIDGETS/SCROLL_BOARD.h"
 
 #include <algorithm>
 

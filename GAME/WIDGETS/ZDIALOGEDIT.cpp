@@ -1,8 +1,8 @@
-#include "GAME/OBJECTS/ZDIALOGEDIT.h"
+#include "GAME/WIDGETS/ZDIALOGEDIT.h"
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
+#include "GAME/WIDGETS/DIALOG_LAYOUT.h"
 #include "gfx/HELPERS/ZFONT.h"
 
 namespace ZOT {

@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/CHOICE_COLOR.h"
+#include "GAME/WINDOWS/CHOICE_COLOR.h"
 
 #include <algorithm>
 

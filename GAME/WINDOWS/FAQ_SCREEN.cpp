@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/FAQ_SCREEN.h"
+#include "GAME/WINDOWS/FAQ_SCREEN.h"
 
 #include <algorithm>
 #include <sstream>

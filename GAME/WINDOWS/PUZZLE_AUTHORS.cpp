@@ -1,11 +1,11 @@
-#include "GAME/OBJECTS/PUZZLE_AUTHORS.h"
+#include "GAME/WINDOWS/PUZZLE_AUTHORS.h"
 
 #include <algorithm>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/CENTRED_TEXT.h"
-#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
+#include "GAME/WIDGETS/CENTRED_TEXT.h"
+#include "GAME/WIDGETS/DIALOG_LAYOUT.h"
 #include "gfx/HELPERS/ZFONT.h"
 
 namespace GAME {

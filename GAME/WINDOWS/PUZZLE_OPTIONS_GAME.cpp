@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/WINDOWS/PUZZLE_OPTIONS_GAME.h"
 
 #include <cstdio>
 

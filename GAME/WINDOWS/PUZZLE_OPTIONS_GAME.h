@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "GAME/OBJECTS/CHOICE_COLOR.h"
-#include "GAME/OBJECTS/SETTINGS_WINDOW.h"
+#include "GAME/WINDOWS/CHOICE_COLOR.h"
+#include "GAME/WINDOWS/SETTINGS_WINDOW.h"
 
 namespace GAME {
 

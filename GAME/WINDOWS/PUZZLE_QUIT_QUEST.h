@@ -1,7 +1,7 @@
 // Asks whether to leave: the game from the menu, the puzzle while playing.
 #pragma once
 
-#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
+#include "GAME/WIDGETS/PUZZLE_QUESTION.h"
 
 class PUZZLE_QUIT_QUEST : public PUZZLE_QUESTION {
 public:

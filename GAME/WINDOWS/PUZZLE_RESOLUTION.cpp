@@ -1,4 +1,4 @@
-#include "GAME/OBJECTS/PUZZLE_RESOLUTION.h"
+#include "GAME/WINDOWS/PUZZLE_RESOLUTION.h"
 
 #include <cstdio>
 #include <string>
@@ -6,9 +6,9 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/CENTRED_TEXT.h"
-#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
-#include "GAME/OBJECTS/PUZZLE_SCREEN_VARIANT.h"
+#include "GAME/WIDGETS/CENTRED_TEXT.h"
+#include "GAME/WIDGETS/DIALOG_LAYOUT.h"
+#include "GAME/KEEPING/PUZZLE_SCREEN_VARIANT.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 

@@ -1,7 +1,7 @@
 // Asks whether to save the puzzle the player is leaving.
 #pragma once
 
-#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
+#include "GAME/WIDGETS/PUZZLE_QUESTION.h"
 
 class PUZZLE_SAVE_QUEST : public PUZZLE_QUESTION {
 public:

@@ -1,10 +1,10 @@
-#include "GAME/OBJECTS/PUZZLE_SETTINGS.h"
+#include "GAME/WINDOWS/PUZZLE_SETTINGS.h"
 
 #include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
+#include "GAME/WIDGETS/DIALOG_LAYOUT.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "GAME/OBJECTS/PUZZLE_AUTHORS.h"
-#include "GAME/OBJECTS/PUZZLE_RESOLUTION.h"
-#include "GAME/OBJECTS/SETTINGS_WINDOW.h"
+#include "GAME/WINDOWS/PUZZLE_AUTHORS.h"
+#include "GAME/WINDOWS/PUZZLE_RESOLUTION.h"
+#include "GAME/WINDOWS/SETTINGS_WINDOW.h"
 
 namespace GAME {
 

@@ -1,10 +1,10 @@
-#include "GAME/OBJECTS/SETTINGS_WINDOW.h"
+#include "GAME/WINDOWS/SETTINGS_WINDOW.h"
 
 #include <utility>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/DIALOG_LAYOUT.h"
+#include "GAME/WIDGETS/DIALOG_LAYOUT.h"
 #include "gfx/HELPERS/ZFONT.h"
 
 namespace GAME {

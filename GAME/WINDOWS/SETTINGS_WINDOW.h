@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "gfx/HELPERS/CHECKBASE.h"
 #include "gfx/HELPERS/ZSLIDER_E.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SharedObjects.h"

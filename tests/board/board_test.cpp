@@ -5,8 +5,8 @@
 #include <set>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_POCKET.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_POCKET.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/board/BoardTest.h"

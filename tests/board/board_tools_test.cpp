@@ -9,9 +9,9 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_POCKET.h"
+#include "GAME/BOARD/PUZZLE_FLUING_FRAME.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_POCKET.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "gfx/HELPERS/ZSPRITE.h"

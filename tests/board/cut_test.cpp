@@ -6,7 +6,7 @@
 #include <set>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/board/BoardTest.h"
 

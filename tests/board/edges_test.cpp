@@ -2,7 +2,7 @@
 // count as the piece, and the soft steps along its edge.
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/GameGlobals.h"
 #include "tests/board/BoardTest.h"
 

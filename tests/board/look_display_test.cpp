@@ -8,8 +8,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gfx/TestPictures.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "Tools/PUZZLE_TOOLS.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "GAME/GameGlobals.h"

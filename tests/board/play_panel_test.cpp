@@ -5,7 +5,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PLAY_PANEL.h"
+#include "GAME/BOARD/PLAY_PANEL.h"
 #include "GAME/PackScope.h"
 #include "tests/board/BoardTest.h"
 

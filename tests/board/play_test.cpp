@@ -5,7 +5,7 @@
 #include <map>
 #include <random>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "tests/board/BoardTest.h"
 
 using GAME::PUZZLE_PIECES;

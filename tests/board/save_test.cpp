@@ -7,9 +7,9 @@
 #include <tuple>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PUZZLE_MESS_RES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+#include "GAME/BOARD/PUZZLE_MESS_RES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/ZSPRITE.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "tests/board/BoardTest.h"
 
 using GAME::PUZZLE_PIECES;

@@ -4,9 +4,9 @@
 // credited as the trophy rule says.
 #include <algorithm>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE.h"
-#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/BOARD/ZDIALOGWIN.h"
 #include "ST/STDATA.h"
 #include "tests/board/BoardTest.h"
 

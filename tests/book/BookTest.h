@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/MENU/FRAME_CHOISE_GROUP.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/SharedObjects.h"

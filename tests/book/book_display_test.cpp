@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
-#include "GAME/OBJECTS/PUZZLE_BOOK.h"
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/MENU/FRAME_CHOISE_GROUP.h"
+#include "GAME/MENU/PUZZLE_BOOK.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/book/PuzzleList.h"
 #include "tests/gfx/TestPictures.h"

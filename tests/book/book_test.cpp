@@ -6,7 +6,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_BOOK.h"
+#include "GAME/MENU/PUZZLE_BOOK.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/book/BookTest.h"
 

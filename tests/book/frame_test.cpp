@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/FRAME.h"
+#include "GAME/MENU/FRAME.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/book/BookTest.h"
 #include "tests/gfx/TestPictures.h"

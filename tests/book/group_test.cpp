@@ -7,7 +7,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
+#include "GAME/MENU/FRAME_CHOISE_GROUP.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/book/BookTest.h"
 

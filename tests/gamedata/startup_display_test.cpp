@@ -9,7 +9,7 @@
 
 #include "GAME/GameGlobals.h"
 #include "GAME/GameMain.h"
-#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/MENU/PUZZLE.h"
 #include "tests/gamedata/GameFolder.h"
 
 using namespace ZOT;

@@ -14,8 +14,8 @@
 
 #include "GAME/GameGlobals.h"
 #include "GAME/GameMain.h"
-#include "GAME/OBJECTS/PUZZLE.h"
-#include "GAME/OBJECTS/PUZZLE_LOADING.h"
+#include "GAME/MENU/PUZZLE.h"
+#include "GAME/MENU/PUZZLE_LOADING.h"
 #include "ST/platform/PlatformHeadless.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
 #include "gfx/ZOTGL/RecordingDevice.h"

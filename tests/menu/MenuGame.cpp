@@ -1,10 +1,10 @@
 #include "tests/menu/MenuGame.h"
 
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
-#include "GAME/OBJECTS/SCORE_BOARD.h"
-#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/WINDOWS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/WINDOWS/PUZZLE_SAVE_QUEST.h"
+#include "GAME/PLAYERS/SCORE_BOARD.h"
+#include "GAME/BOARD/ZDIALOGWIN.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "tests/support/HeadlessBoot.h"
 

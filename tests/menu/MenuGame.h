@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/MENU/PUZZLE.h"
 #include "ST/platform/PlatformHeadless.h"
 #include "tests/gamedata/GameFolder.h"
 #include "tests/support/ScriptedPlayer.h"

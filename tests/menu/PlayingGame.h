@@ -2,9 +2,9 @@
 // pieces landed and both first help screens closed.
 #pragma once
 
-#include "GAME/OBJECTS/FAQ_SCREEN.h"
-#include "GAME/OBJECTS/PLAY_PANEL.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/WINDOWS/FAQ_SCREEN.h"
+#include "GAME/BOARD/PLAY_PANEL.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "tests/menu/MenuGame.h"
 

@@ -1,12 +1,12 @@
 // The menu's own windows and keys, and a book built from whatever pzls.xml holds.
 #include <fstream>
 
-#include "GAME/OBJECTS/FRAME_CHOISE_GROUP.h"
-#include "GAME/OBJECTS/LIDER_BOARD.h"
-#include "GAME/OBJECTS/PUZZLE_BOOK.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
-#include "GAME/OBJECTS/TROFEI_PANEL.h"
+#include "GAME/MENU/FRAME_CHOISE_GROUP.h"
+#include "GAME/PLAYERS/LIDER_BOARD.h"
+#include "GAME/MENU/PUZZLE_BOOK.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/WINDOWS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/PLAYERS/TROFEI_PANEL.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "tests/menu/MenuGame.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
-#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
+#include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
+#include "GAME/KEEPING/PUZZLE_PROGRESS.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "gfx/HELPERS/ZBUTTON.h"
 #include "tests/menu/MenuGame.h"

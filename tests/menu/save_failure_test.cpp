@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "GAME/OBJECTS/PUZZLE_BOOK.h"
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
-#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
+#include "GAME/MENU/PUZZLE_BOOK.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
+#include "GAME/WIDGETS/PUZZLE_QUESTION.h"
 #include "tests/menu/PlayingGame.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"

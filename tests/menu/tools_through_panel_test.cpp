@@ -3,10 +3,10 @@
 // lets it pop up again.
 #include <functional>
 
-#include "GAME/OBJECTS/PUZZLE_FLUING_FRAME.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_POCKET.h"
-#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/BOARD/PUZZLE_FLUING_FRAME.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_POCKET.h"
+#include "GAME/WINDOWS/PUZZLE_QUIT_QUEST.h"
 #include "tests/menu/PlayingGame.h"
 
 using GAME::PUZZLE;

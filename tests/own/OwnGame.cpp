@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "GAME/OBJECTS/FAQ_SCREEN.h"
-#include "GAME/OBJECTS/OWN_PICTURES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/WINDOWS/FAQ_SCREEN.h"
+#include "GAME/KEEPING/OWN_PICTURES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
 #include "PictureDecode.h"
 #include "tests/support/TempDir.h"
 

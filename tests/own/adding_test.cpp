@@ -6,10 +6,10 @@
 #include <string>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/OWN_TAB.h"
-#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_QUESTION.h"
+#include "GAME/MENU/OWN_TAB.h"
+#include "GAME/MENU/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/WIDGETS/PUZZLE_QUESTION.h"
 #include "tests/own/OwnGame.h"
 #include "tests/support/TempDir.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "GAME/OBJECTS/OWN_PICTURES.h"
-#include "GAME/OBJECTS/PICTURE_NAME.h"
+#include "GAME/KEEPING/OWN_PICTURES.h"
+#include "GAME/KEEPING/PICTURE_NAME.h"
 
 TEST(OwnStem, KeepsLettersOfAnyScriptAndNothingThatCouldMislead) {
     struct Case {

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/support/TempDir.h"
 

@@ -13,8 +13,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/DisplayGame.h"
 

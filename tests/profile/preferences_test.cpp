@@ -4,7 +4,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE.h"
+#include "GAME/MENU/PUZZLE.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
 #include "tests/profile/ProfileTest.h"
 #include "tests/support/WavFixture.h"

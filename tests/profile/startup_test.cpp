@@ -1,7 +1,7 @@
 // Which player is current after start-up, and which folders and files start-up
 // leaves behind, for a fresh account (the player manager opens), a removed
 // folder and a damaged LC.pzl.
-#include "GAME/OBJECTS/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
 #include "tests/profile/ProfileTest.h"
 
 namespace fs = std::filesystem;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PICTURE_NAME.h"
-#include "GAME/OBJECTS/PUZZLEOPT.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+#include "GAME/KEEPING/PICTURE_NAME.h"
+#include "GAME/KEEPING/PUZZLEOPT.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "ST/platform/PlatformHeadless.h"
 #include "tests/gamedata/GameFolder.h"

@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PUZZLE_PLAYER_PROFILE_FILE.h"
-#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+#include "GAME/KEEPING/PUZZLE_PLAYER_PROFILE_FILE.h"
+#include "GAME/KEEPING/PUZZLE_PROGRESS.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "tests/gamedata/GameFolder.h"
 #include "tests/profile/ProfileTest.h"

@@ -6,9 +6,9 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/APPLY_RESOLUTION.h"
-#include "GAME/OBJECTS/PUZZLE_MESS_RES.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_QUEST.h"
+#include "GAME/WINDOWS/APPLY_RESOLUTION.h"
+#include "GAME/BOARD/PUZZLE_MESS_RES.h"
+#include "GAME/WINDOWS/PUZZLE_SAVE_QUEST.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/gfx/TestPictures.h"

@@ -11,9 +11,9 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_BOOK.h"
-#include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/MENU/PUZZLE_BOOK.h"
+#include "GAME/MENU/PUZZLE_SAVEPANEL.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/DisplayGame.h"

@@ -12,8 +12,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_SAVEPANEL.h"
-#include "GAME/OBJECTS/PUZZLE_SAVE_FILE.h"
+#include "GAME/MENU/PUZZLE_SAVEPANEL.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/windows/WindowsTest.h"
 

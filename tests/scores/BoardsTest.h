@@ -7,7 +7,7 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/PackScope.h"
-#include "GAME/OBJECTS/SCROLL_BOARD.h"
+#include "GAME/WIDGETS/SCROLL_BOARD.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/windows/WindowsTest.h"
 

@@ -13,9 +13,9 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/LIDER_BOARD.h"
-#include "GAME/OBJECTS/SCORE_BOARD.h"
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/PLAYERS/LIDER_BOARD.h"
+#include "GAME/PLAYERS/SCORE_BOARD.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
 #include "GAME/PackScope.h"
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/DisplayGame.h"

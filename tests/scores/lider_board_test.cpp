@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/LIDER_BOARD.h"
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
+#include "GAME/PLAYERS/LIDER_BOARD.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
 #include "tests/scores/BoardsTest.h"
 #include "tests/support/TempDir.h"
 

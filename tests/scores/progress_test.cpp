@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OBJECTS/PUZZLE_PROGRESS.h"
+#include "GAME/KEEPING/PUZZLE_PROGRESS.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "GAME/OBJECTS/SCORE_BOARD.h"
+#include "GAME/PLAYERS/SCORE_BOARD.h"
 #include "tests/scores/BoardsTest.h"
 
 using GAME::PROGRESS_ITEM;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_PROFILE.h"
-#include "GAME/OBJECTS/PUZZLE_SETTINGS.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
+#include "GAME/WINDOWS/PUZZLE_SETTINGS.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "ST/ST_A.h"
 #include "tests/menu/MenuGame.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/WINDOWS/PUZZLE_OPTIONS_GAME.h"
 #include "tests/menu/PlayingGame.h"
 #include "tests/settings/SettingsGame.h"
 

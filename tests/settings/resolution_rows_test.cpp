@@ -7,7 +7,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_RESOLUTION.h"
+#include "GAME/WINDOWS/PUZZLE_RESOLUTION.h"
 #include "GAME/PackScope.h"
 #include "tests/gamedata/GameFolder.h"
 #include "tests/gfx/HeadlessGame.h"

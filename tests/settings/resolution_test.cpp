@@ -3,7 +3,7 @@
 // runs out, also while the window is in the background, brings the old size
 // back, and a size the desktop cannot show is not switched to at all.
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/OBJECTS/PUZZLE_RESOLUTION.h"
+#include "GAME/WINDOWS/PUZZLE_RESOLUTION.h"
 #include "ST/platform/PlatformHeadless.h"
 #include "tests/settings/SettingsGame.h"
 

@@ -10,8 +10,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/MENU/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/DisplayGame.h"

@@ -11,7 +11,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/MENU/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/gamedata/GameFolder.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "GAME/OBJECTS/PUZZLE_PIECES.h"
-#include "GAME/OBJECTS/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/OBJECTS/PUZZLE_POCKET.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/BOARD/PUZZLE_POCKET.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "ST/ST_GAME.h"
 #include "ST/TextCodec.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gfx/GlGame.h"

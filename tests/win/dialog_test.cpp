@@ -8,8 +8,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/TROFEI_RULE.h"
-#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "GAME/PLAYERS/TROFEI_RULE.h"
+#include "GAME/BOARD/ZDIALOGWIN.h"
 #include "ST/iFile.h"
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/DrawOrder.h"

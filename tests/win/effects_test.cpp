@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "GAME/EFFECTS/PARTICLE_BULLET.h"
-#include "GAME/EFFECTS/PUZZLE_EXPENSE.h"
+#include "GAME/BOARD/PARTICLE_BULLET.h"
+#include "GAME/BOARD/PUZZLE_EXPENSE.h"
 #include "GAME/GameGlobals.h"
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/ZFONT.h"

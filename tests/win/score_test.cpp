@@ -1,6 +1,6 @@
 // The score counter: a new total is counted up to evenly in about two seconds.
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_SCORE.h"
+#include "GAME/BOARD/PUZZLE_SCORE.h"
 #include "tests/win/WinTest.h"
 
 using GAME::PUZZLE_SCORE;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "GAME/OBJECTS/TROFEI_RULE.h"
+#include "GAME/PLAYERS/TROFEI_RULE.h"
 #include "tests/win/WinTest.h"
 
 using namespace GAME;

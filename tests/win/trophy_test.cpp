@@ -5,7 +5,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/TROFEI.h"
+#include "GAME/PLAYERS/TROFEI.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/win/WinTest.h"
 

@@ -9,8 +9,8 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/TABLE_SPRITE.h"
-#include "GAME/OBJECTS/ZDIALOGWIN.h"
+#include "GAME/MENU/TABLE_SPRITE.h"
+#include "GAME/BOARD/ZDIALOGWIN.h"
 #include "GAME/PackScope.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "gfx/HELPERS/ZFONT.h"

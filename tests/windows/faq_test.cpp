@@ -6,7 +6,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/FAQ_SCREEN.h"
+#include "GAME/WINDOWS/FAQ_SCREEN.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/gfx/TestPictures.h"

@@ -4,7 +4,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/OBJECTS/PUZZLE_QUIT_QUEST.h"
+#include "GAME/WINDOWS/PUZZLE_QUIT_QUEST.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/gfx/TestPictures.h"
