@@ -20,7 +20,10 @@ GameData EnterGameData(const char* fromBinary) {
     std::error_code ec;
     const fs::path binary = fs::read_symlink("/proc/self/exe", ec);
     const fs::path data = FindGameData(std::getenv("JIGSAW_DATA_DIR"), binary, fromBinary);
-    if (data.empty()) return GameData::Current;
+    if (data.empty()) {
+        std::printf("Game data in %s\n", fs::current_path(ec).c_str());
+        return GameData::Current;
+    }
     fs::current_path(data, ec);
     if (ec) {
         ZOT::platform::GetPlatform().ShowMessageBox("Ошибка",

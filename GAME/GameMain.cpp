@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
@@ -13,6 +12,7 @@
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
+#include "ST/Log.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void GameSetUp(bool writeMissingTables) {
     zot = Game->GetGfx();
     INPUTNAME = Game->GetInput();
     LoadConfig(writeMissingTables);
-    std::printf("Programm starting \n");
+    ZOT::LogDebug("Programm starting \n");
     Game->SetGameName(chTEXT_PRODUCT_NAME);
     Game->SetIni(GameStartup);
     Game->SetRnd(RenderGame);
@@ -83,6 +83,6 @@ void GameSetUp(bool writeMissingTables) {
     Game->SetCloseFunc(CloseGame);
     Game->SetClearColor(0xFF000000u);
     Game->jrand.seed = LaunchSeed();
-    std::printf("Programm starting init...\n");
+    ZOT::LogDebug("Programm starting init...\n");
     Game->Init(chTEXT_COMPANY_NAME, chTEXT_PRODUCT_NAME);
 }

@@ -13,6 +13,7 @@
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/Log.h"
 
 namespace {
 
@@ -48,26 +49,26 @@ void LoadSharedSprites() {
     GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
     {
         Lock lock(ZOT::cs);
-        std::printf("shadowSplain\n");
+        ZOT::LogDebug("shadowSplain\n");
         shadowSplain = new ZSPRITE(chQShadow);
-        std::printf("whiteSplain\n");
+        ZOT::LogDebug("whiteSplain\n");
         whiteSplain = new ZSPRITE(chWhitePlain);
     }
     const ZOT::ZOTTEX infoTexture = FilledTexture(8, 8, 0xBBFFFFFFu);
     whiteSplain->size = ZST::fPOINT(1.1f, 1.1f);
     {
         Lock lock(ZOT::cs);
-        std::printf("Mouse\n");
+        ZOT::LogDebug("Mouse\n");
         Mouse = new ZMOUSEB(chCURNAME);
     }
     Mouse->CalculateHotSpot(ZOT::ZENUM::UL);
     Lock lock(ZOT::cs);
     loading->_percent = 12;
-    std::printf("sprRotPzl\n");
+    ZOT::LogDebug("sprRotPzl\n");
     sprRotPzl = new ZSPRITE(chROT_YES);
-    std::printf("sprNotRotPzl\n");
+    ZOT::LogDebug("sprNotRotPzl\n");
     sprNotRotPzl = new ZSPRITE(chROT_NO);
-    std::printf("sprInfoBack\n");
+    ZOT::LogDebug("sprInfoBack\n");
     sprInfoBack = new ZSPRITE(infoTexture);
     sprInfoBack->SetColor(0x88000000u);
 }
@@ -85,9 +86,10 @@ void WaitForSplashLogos() {
 }
 
 // One sound of the music pack; a missing one is logged and stays null.
+// Without a sound device every sound stays null, and that was said once.
 ZOT::ST_A* LoadSound(const char* name, const char* defaultFile) {
     ZOT::ST_A* sound = Game->GetSound(name);
-    if (!sound) std::printf("DATA/music/%s not load\n", defaultFile);
+    if (!sound && Game->sound.inited) std::printf("DATA/music/%s not load\n", defaultFile);
     return sound;
 }
 
@@ -102,7 +104,7 @@ ZOT::ST_A* LoadMusic(const char* name, const char* defaultFile) {
 }
 
 void LoadSounds() {
-    std::printf("Sound ini...\n");
+    ZOT::LogDebug("Sound ini...\n");
     GAME::PackScope pack(C_NAME_PACK_MUSIC, C_PAS_MUSIC);
     eBack1 = LoadMusic(chSND_BACK_1, "game_01.ogg");
     Play(eBack1);  // the menu music runs silently until the preferences set its volume
@@ -177,13 +179,13 @@ void BuildController() {
 }  // namespace
 
 void GameStartup() {
-    std::printf("Initialising game\n");
+    ZOT::LogDebug("Initialising game\n");
     {
         GAME::PackScope pack(C_NAME_PACK_FONTS, C_PAS_FONTS);
         Lock lock(ZOT::cs);
         loadingFont = MakeFont(chFONT_LOADING, FONT_SPACE_LOADING, 0xFFFFFFFFu);
     }
-    std::printf("loading = new GAME::LOADING_SCREEN;\n");
+    ZOT::LogDebug("loading = new GAME::LOADING_SCREEN;\n");
     {
         Lock lock(ZOT::cs);
         loading = new GAME::LOADING_SCREEN();
@@ -210,5 +212,5 @@ void GameStartup() {
         loading = nullptr;
         Game->LoadingScreen = nullptr;
     }
-    std::printf("Init Complete\n");
+    ZOT::LogDebug("Init Complete\n");
 }

@@ -83,6 +83,7 @@ const StringItem kStrings[] = {
 #define STR_OPTIONAL(element, global) {Str::Optional, #element, nullptr, &global},
 #define STR_WRITE_ONLY(element, def) {Str::WriteOnly, #element, def, nullptr},
 #include "GAME/STRING_TABLE.inc"
+#include "ST/Log.h"
 #undef STR
 #undef STR_NAME
 #undef STR_UNWRITTEN
@@ -245,7 +246,7 @@ void ReadStrings(const pugi::xml_node root) {
 }  // namespace
 
 bool SaveDefaultResource(const char* path) {
-    std::printf("SAVE_DEFAULT_RESOURCE ...\n%s\n", std::filesystem::current_path().c_str());
+    ZOT::LogDebug("SAVE_DEFAULT_RESOURCE ...\n%s\n", std::filesystem::current_path().c_str());
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("resource");
     pugi::xml_node parent = root;
@@ -264,7 +265,7 @@ bool SaveDefaultResource(const char* path) {
         }
     }
     const bool ok = ZOT::SaveXmlAtomically(doc, path, "", pugi::format_indent | pugi::format_write_bom);
-    std::printf("SAVE_DEFAULT_RESOURCE   OK\n");
+    ZOT::LogDebug("SAVE_DEFAULT_RESOURCE   OK\n");
     return ok;
 }
 
@@ -308,18 +309,18 @@ bool SaveDefaultStrings(const char* path) {
 void LoadConfig(bool writeMissing) {
     chTEXT_COPYRIGHT1 = nullptr;
     chTEXT_COPYRIGHT2 = nullptr;
-    std::printf("RESOURCE LOADING...\n");
+    ZOT::LogDebug("RESOURCE LOADING...\n");
     pugi::xml_document resource, config, strings;
     if (writeMissing && !std::filesystem::exists("resource.xml")) SaveDefaultResource();
     ReadResource(LoadRoot(resource, "resource.xml"));
-    std::printf("load config...\n");
+    ZOT::LogDebug("load config...\n");
     if (writeMissing && !std::filesystem::exists("config.xml")) SaveDefaultConfig();
     const pugi::xml_node configRoot = LoadRoot(config, "config.xml");
     ReadConfig(configRoot);
     ReadPackPasswords(configRoot);
-    std::printf("load strings...\n");
+    ZOT::LogDebug("load strings...\n");
     if (writeMissing && !std::filesystem::exists("strings.xml")) SaveDefaultStrings();
     ReadStrings(LoadRoot(strings, "strings.xml"));
-    std::printf("RESOURCE LOADING   OK\n");
+    ZOT::LogDebug("RESOURCE LOADING   OK\n");
 }
 

@@ -1,4 +1,5 @@
 #include "ST/ST_APP.h"
+#include "ST/Log.h"
 
 #include <cstdio>
 
@@ -11,14 +12,14 @@ ZC_APP::ZC_APP() {
 }
 
 int ZC_APP::fInit(const std::string& name, WindowProc procedure) {
-    std::printf("===========================\nWindowInit\n");
+    ZOT::LogDebug("===========================\nWindowInit\n");
     _procedure = procedure;
     int outW = 0, outH = 0;
     getRealWindowSize(_logicalWidth, _logicalHeight, outW, outH);
     platform::Platform& p = platform::GetPlatform();
     if (p.CreateWindow(name, outW, outH)) {
         _appHandle = &p;
-        std::printf("Window created\n===========================\n");
+        ZOT::LogDebug("Window created\n===========================\n");
     } else {
         std::printf(" Window create error \n");
     }

@@ -17,6 +17,7 @@
 #include "ST/UserFolders.h"
 #include "ST/XmlNumber.h"
 #include "ST/iFile.h"
+#include "ST/Log.h"
 
 namespace ZOT {
 
@@ -67,7 +68,7 @@ int ST_GAME::Init(const char* company, const char* product) {
     m_company_name = company;
     m_product_name = product;
     if (!getcwd(TmpCh, sizeof(TmpCh))) TmpCh[0] = 0;
-    std::printf("Execution dir is %s\n", TmpCh);
+    ZOT::LogDebug("Execution dir is %s\n", TmpCh);
     // The game's folder alone is not a configuration: its players may be there
     // while game.xml is not.
     if (!std::filesystem::is_regular_file(std::string(GetGameProfileDirg()) + "game.xml")) CreateDefaultConfig();
@@ -85,7 +86,7 @@ int ST_GAME::Init(const char* company, const char* product) {
 void ST_GAME::CreateDefaultConfig() {
     std::vector<ZST::iPOINT> modes;
     zot.fGetAvailableResolution(modes);
-    std::printf("support resolutions\n");
+    ZOT::LogDebug("support resolutions\n");
     support1024x768 = std::find(modes.begin(), modes.end(), ZST::iPOINT(1024, 768)) != modes.end();
     const ZST::iPOINT res = support1024x768 ? ZST::iPOINT(1024, 768) : maxResolution;
     CreateConfig(res.x, res.y, true, false);
@@ -111,12 +112,12 @@ void ST_GAME::CreateConfig(int width, int height, bool fullScreen, bool log) {
     std::filesystem::create_directories(GetGameProfileDirg(), ec);
     SaveXmlAtomically(doc, std::string(GetGameProfileDirg()) + "game.xml", "",
                       pugi::format_raw | pugi::format_write_bom);
-    std::printf("Config created\n");
+    ZOT::LogDebug("Config created\n");
 }
 
 void ST_GAME::ReadGameConfig() {
     const std::string path = std::string(GetGameProfileDirg()) + "game.xml";
-    std::printf(" LOAD GAME CONF: %s\n", path.c_str());
+    ZOT::LogDebug(" LOAD GAME CONF: %s\n", path.c_str());
     pugi::xml_document doc;
     LoadXmlFile(doc, path);  // an unreadable file has no size, said below
     const pugi::xml_node main = doc.first_child().first_child();
@@ -153,11 +154,11 @@ void ST_GAME::LoadGameConfig() {
         ChangeResolution(maxResolution.x, maxResolution.y, true);
     else
         ChangeResolution(widthConf, heightConf, false);
-    std::printf("Config loaded\n");
+    ZOT::LogDebug("Config loaded\n");
 }
 
 void ST_GAME::ChangeResolution(int w, int h, bool fs) {
-    std::printf("System reset %d %d\n", w, h);
+    ZOT::LogDebug("System reset %d %d\n", w, h);
     MiddleScreen = ZST::iPOINT(w / 2, h / 2);
     if (fs) {
         zot.ChangeVideoMode(maxResolution.x, maxResolution.y, true);
@@ -167,12 +168,14 @@ void ST_GAME::ChangeResolution(int w, int h, bool fs) {
         window.fResizeWindow(w, h, false, true);
     }
     zot.SetAdaptScreen(w, h);
-    std::printf("change middle screen OK\n");
+    ZOT::LogDebug("change middle screen OK\n");
     FullScreen = fs;
-    std::printf("System reset complete\n");
+    ZOT::LogDebug("System reset complete\n");
 }
 
 ST_A* ST_GAME::GetSound(const char* name) {
+    // Without a device there is nothing to decode into: the game plays silent.
+    if (!sound.inited) return nullptr;
     if (!ifile.ZipCurrentPack) return sound.GetSound(name);
     switch (ifile.ZipLoad(ifile.ZipCurrentPack, name, ifile.ZipCurrentPass)) {
         case iFile::ZipResult::OpenFailed: std::printf("\n\n ZipSound error open sound\n"); return nullptr;
@@ -216,7 +219,7 @@ void ST_GAME::CloseRequested() {
 }
 
 ZENUM::MSG ST_GAME::Run() {
-    std::printf("RUN!\n");
+    ZOT::LogDebug("RUN!\n");
     iRun = 1;
     while (iRun != 0) Iterate();
     // The loading thread builds objects the process still owns; let it finish

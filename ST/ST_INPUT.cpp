@@ -1,7 +1,7 @@
 #include "ST/ST_INPUT.h"
+#include "ST/Log.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -39,7 +39,7 @@ void ST_INPUT::Button(int& counter, bool& release, bool down) {
 
 void ST_INPUT::EventKeyDown(int code) {
     code &= 0xFF;
-    std::printf("%d\n", code);
+    ZOT::LogDebug("%d\n", code);
     if (code == kShift) {
         // The latch makes auto-repeated Shift presses count up like a held key.
         if (keys.k[kShiftLatch] == 1) {
@@ -81,7 +81,7 @@ void ST_INPUT::EventKeyUp(int code) {
     code &= 0xFF;
     if (code == kShift) {
         keys.k[kShiftLatch] = 0;
-        std::printf("shift unlock\n");
+        ZOT::LogDebug("shift unlock\n");
     }
     if (keys.k[code] == 1)
         keyRelease[code] = true;  // the game has not seen this press yet

@@ -11,7 +11,7 @@ ST_SS::ST_SS() {
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     inited = true;
     if (Mix_OpenAudio(audio_rate, audio_format, audio_channels, audio_buffers) < 0) {
-        std::printf("Audio device not opened: %s\n", Mix_GetError());
+        std::printf("No sound device (%s): the game plays silent\n", Mix_GetError());
         inited = false;
     }
 }

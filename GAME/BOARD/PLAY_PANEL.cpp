@@ -1,10 +1,10 @@
 #include "GAME/BOARD/PLAY_PANEL.h"
 
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/PackScope.h"
+#include "ST/Log.h"
 
 namespace {
 
@@ -65,13 +65,13 @@ PLAY_PANEL::PLAY_PANEL(const char* name) : ZSPRITE(name), inp(Game->GetInput()) 
         }
     }
     Repos();
-    std::printf("init player panel\n");
+    ZOT::LogDebug("init player panel\n");
 }
 
 PLAY_PANEL::~PLAY_PANEL() {
-    std::printf("Destroying play panel...\n");
+    ZOT::LogDebug("Destroying play panel...\n");
     for (const Slot& s : kSlots) (this->*s.button).reset();
-    std::printf("Play panel destroyed\n");
+    ZOT::LogDebug("Play panel destroyed\n");
 }
 
 void PLAY_PANEL::SetPos(int x, int y) {

@@ -7,6 +7,7 @@
 
 #include "ST/ST_GAME.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -166,7 +167,7 @@ void PUZZLE_PIECES::Rotation() {
 
 void PUZZLE_PIECES::RotationPoint() {
     for (int i = 0; i < rottata; ++i) TurnOutline();
-    std::printf("RotationPoint %d\n", rottata);
+    ZOT::LogDebug("RotationPoint %d\n", rottata);
 }
 
 void PUZZLE_PIECES::TurnOutline() {

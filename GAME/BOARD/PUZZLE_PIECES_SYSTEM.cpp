@@ -1,6 +1,5 @@
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
@@ -17,6 +16,7 @@
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -71,7 +71,7 @@ void DeleteGlobal(T*& p) {
 }  // namespace
 
 PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() {
-    std::printf("puzzle piece constructor\n");
+    ZOT::LogDebug("puzzle piece constructor\n");
     inp = Game->GetInput();
     SetClip(Game->GetScreenWidth(), Game->GetScreenHeight());
     {
@@ -120,7 +120,7 @@ PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() {
 }
 
 PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM() {
-    std::printf("~PUZZLE_PIECES_SYSTEM()\n");
+    ZOT::LogDebug("~PUZZLE_PIECES_SYSTEM()\n");
     delete frame;
     delete frameGrid;
     delete Frame;
@@ -147,7 +147,7 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM() {
     pieceList.clear();
     regularList.clear();
     borderList.clear();
-    std::printf("~PUZZLE_PIECES_SYSTEM() OK!\n");
+    ZOT::LogDebug("~PUZZLE_PIECES_SYSTEM() OK!\n");
 }
 
 void PUZZLE_PIECES_SYSTEM::Init(const char* img, int minCount, int height, PUZZLE_PLAYER_PROFILE* profile,
@@ -201,9 +201,9 @@ void PUZZLE_PIECES_SYSTEM::SetClip(int w, int h) {
 }
 
 void PUZZLE_PIECES_SYSTEM::Reset(int height) {
-    std::printf("Piece system reset ...\n");
+    ZOT::LogDebug("Piece system reset ...\n");
     if (state < 3) {
-        std::printf(" state<3 \n");
+        ZOT::LogDebug(" state<3 \n");
         const int avail = AvailHeight(height);
         if (state != 0) {
             const int h = frame->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2);
@@ -216,7 +216,7 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height) {
             frameGrid->pos = frame->pos;
         }
     } else if (state == 4) {
-        std::printf(" state=4 \n");
+        ZOT::LogDebug(" state=4 \n");
         frame->SetPos(Game->MS->x, Game->MS->y);
         magnifier->SetTexture(zot->GetScreen());
         Colored->SetSizePix(endclip.x - startclip.x, endclip.y - startclip.y);
@@ -225,7 +225,7 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height) {
         Colored->SetTexelCoord(0, 0, 1, 1);
         if (messRess) messRess->Reset();
     }
-    std::printf("Reset ok\n");
+    ZOT::LogDebug("Reset ok\n");
 }
 
 int PUZZLE_PIECES_SYSTEM::Update(int, float) {

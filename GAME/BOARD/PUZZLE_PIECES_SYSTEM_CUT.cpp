@@ -3,7 +3,6 @@
 // generator, reseeded first so the same puzzle always comes out the same.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "GAME/GameGlobals.h"
@@ -11,11 +10,12 @@
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "Tools/PUZZLE_TOOLS.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
 int PUZZLE_PIECES_SYSTEM::Narezator() {
-    std::printf("narezator\n");
+    ZOT::LogDebug("narezator\n");
     Game->jrand.Seed(0);
 
     const ZOT::ZOTTEX picture = frame->GetTexture();

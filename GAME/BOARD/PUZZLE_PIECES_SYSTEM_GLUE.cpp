@@ -3,7 +3,6 @@
 // become one group. Groups are kept exact every frame, fast assembly places
 // pieces dropped near their home, and the finished border is held at the centre.
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "GAME/GameGlobals.h"
@@ -11,6 +10,7 @@
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -49,7 +49,7 @@ bool PUZZLE_PIECES_SYSTEM::Banzai(int i) {
         // Only a picture neighbour in the same turn can join; that is a few
         // integer compares, so it is asked before the distance.
         if (TestTwo(i, j) == 0 || !RadiusTest(i, j)) continue;
-        std::printf("Test complete\n");
+        ZOT::LogDebug("Test complete\n");
         if (!GlueTest(i, j)) continue;
         GlueTwo(i, j);
         Campai(i, j);
@@ -57,7 +57,7 @@ bool PUZZLE_PIECES_SYSTEM::Banzai(int i) {
         // The merged group went to the top; go on with the list as it is now.
         i = IndexOf(pieceList, a);
     }
-    if (!glued) std::printf("BANZAI NO NO NO \n");
+    if (!glued) ZOT::LogDebug("BANZAI NO NO NO \n");
     return glued;
 }
 

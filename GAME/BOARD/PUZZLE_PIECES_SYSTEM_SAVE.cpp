@@ -14,6 +14,7 @@
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "ST/iFile.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -22,13 +23,13 @@ namespace GAME {
 bool PUZZLE_PIECES_SYSTEM::CanSave() const { return state == 4 && regF != 1; }
 
 bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
-    std::printf("Player dir %s\n", dir);
+    ZOT::LogDebug("Player dir %s\n", dir);
     if (!CanSave()) return false;
     // A resumed puzzle replaces its own file; if that was removed meanwhile the
     // puzzle is saved anew rather than lost.
     const std::string path =
         !saveAdr.empty() && ZOT::ifile.CheckFileExist(saveAdr.c_str()) ? saveAdr : FreeSavePath(dir);
-    std::printf("writing %s\n", path.c_str());
+    ZOT::LogDebug("writing %s\n", path.c_str());
     SAVE_FILE s;
     // An own picture by its name alone: the save finds it in the folder of own
     // pictures beside it.
@@ -65,14 +66,14 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
 }
 
 bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile, int res) {
-    std::printf("Loading... %s\n", path);
+    ZOT::LogDebug("Loading... %s\n", path);
     SAVE_FILE s;
     if (!ReadSaveFile(path, s, nullptr)) return false;
-    std::printf("loaded\n");
+    ZOT::LogDebug("loaded\n");
     saveAdr = path;
     {
         PackScope pack(s.OwnPicture() ? nullptr : s.packAdr.c_str(), C_PAS_IMAGE);
-        std::printf("initialisation\n");
+        ZOT::LogDebug("initialisation\n");
         // Cut without random turns: every turn comes from the file.
         Init(s.imgAdr.c_str(), s.minCount, 0, profile, false, static_cast<float>(s.distort) / 100.0f, s.typeBorder);
     }
@@ -118,7 +119,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
         SwapStrUp(FrameGroup(), true);
         noBorder = -2;
     }
-    std::printf("tmp = %d\nres = %d\n", s.res, res);
+    ZOT::LogDebug("tmp = %d\nres = %d\n", s.res, res);
     if (s.res != res) {
         PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
         delete messRess;

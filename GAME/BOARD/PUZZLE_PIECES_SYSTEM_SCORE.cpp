@@ -3,7 +3,6 @@
 // at the end the player's record is credited and the win dialog opens.
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameActions.h"
@@ -21,6 +20,7 @@
 #include "ST/iSys.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -168,7 +168,7 @@ void PUZZLE_PIECES_SYSTEM::LevelWin() {
         PackScope pack(OwnPicture() ? nullptr : C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
         winPanel->SetMinPrev(new ZSPRITE(imgSmAdr.c_str()));
     }
-    std::printf("Level win OK\n");
+    ZOT::LogDebug("Level win OK\n");
 }
 
 }  // namespace GAME

@@ -1,12 +1,12 @@
 #include "GAME/BOARD/ZDIALOGWIN.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -49,7 +49,7 @@ ZDIALOGWIN::ZDIALOGWIN(const char* sprPath, const char*, ZOT::ZFONT* font_, REG*
       BUTTON_Y(by),
       STRING_X(sx),
       STRING_Y(sy) {
-    std::printf("ZDIALOGWIN::ZDIALOGWIN()\n");
+    ZOT::LogDebug("ZDIALOGWIN::ZDIALOGWIN()\n");
     const ZST::iPOINT c = *Game->MS;
     SetPos(c.x, c.y);
     const float X = static_cast<float>(c.x), Y = static_cast<float>(c.y);
@@ -61,7 +61,7 @@ ZDIALOGWIN::ZDIALOGWIN(const char* sprPath, const char*, ZOT::ZFONT* font_, REG*
     const float buttonH = static_cast<float>(buttonNo->wh.y) * buttonNo->size.y;
     buttonNo->pos = ZST::fPOINT(X, static_cast<float>(static_cast<int>(Y + h / 2 - 0.25f * buttonH)));
     MakeTrophies();
-    std::printf("ZDIALOGWIN::ZDIALOGWIN()   OK\n");
+    ZOT::LogDebug("ZDIALOGWIN::ZDIALOGWIN()   OK\n");
 }
 
 void ZDIALOGWIN::MakeTrophies() {
@@ -71,7 +71,7 @@ void ZDIALOGWIN::MakeTrophies() {
             if (reg->t[k] == 0) continue;
             const auto kind = static_cast<TROFEIS>(k);
             const std::string name = TrophyPicture(kind, reg->t[k]);
-            std::printf("%s\n", name.c_str());
+            ZOT::LogDebug("%s\n", name.c_str());
             auto trophy = std::make_unique<TROFEI>(name.c_str(), 1);
             trophy->hint = TrophyHeader(kind);
             trophy->font = font;

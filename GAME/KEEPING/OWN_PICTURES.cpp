@@ -14,6 +14,7 @@
 #include "gfx/ZOTGL/ImageEncode.h"
 #include "gfx/ZOTGL/ImageScale.h"
 #include "gfx/ZOTGL/PictureFormat.h"
+#include "ST/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -131,7 +132,7 @@ OwnAdd AddOwnPicture(const std::string& playerDir, const std::string& source, ZS
         fs::remove(p.thumbnail, ec);
         return OwnAdd::NotWritten;
     }
-    std::printf("Own picture %s added as %s (%ix%i)\n", source.c_str(), p.picture.c_str(), kept.w, kept.h);
+    ZOT::LogDebug("Own picture %s added as %s (%ix%i)\n", source.c_str(), p.picture.c_str(), kept.w, kept.h);
     if (added) *added = std::move(p);
     return OwnAdd::Added;
 }

@@ -6,6 +6,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "ST/iFile.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -87,10 +88,10 @@ bool SavePlayerRecord(const std::string& path, const PUZZLE_PLAYER_PROFILE& rec)
 }
 
 void DebugRecord(const PUZZLE_PLAYER_PROFILE& rec) {
-    std::printf("screen %d\nFull? %d\nFastCollector%d\nMusicVolum %f\nSound %f\nCursor %d\nColor %d\ntrofei:\n",
+    ZOT::LogDebug("screen %d\nFull? %d\nFastCollector%d\nMusicVolum %f\nSound %f\nCursor %d\nColor %d\ntrofei:\n",
                 rec.iScreenVariant, rec.bFScreen, rec.bFastCollector, rec.fMusicVolume, rec.fSoundVolume,
                 rec.bCursor, rec.color);
-    for (const std::uint8_t level : rec.t) std::printf("%d\n", level);
+    for (const std::uint8_t level : rec.t) ZOT::LogDebug("%d\n", level);
 }
 
 }  // namespace GAME

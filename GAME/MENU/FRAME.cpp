@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ int FRAME::GetMinFromCount(int c) const {
     const auto [longer, shorter] = Sides();
     const float r = shorter / longer;
     const float d = 4 * r * static_cast<float>(c);
-    std::printf("D= %f\n", d);
+    ZOT::LogDebug("D= %f\n", d);
     // A count too small for one piece along the longer side would give no
     // pieces at all: the board needs at least one each way.
     const int f = std::max(1, static_cast<int>(std::sqrt(std::max(d, 0.0f)) / (2 * r)));

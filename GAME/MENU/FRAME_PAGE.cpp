@@ -1,11 +1,11 @@
 #include "GAME/MENU/FRAME_PAGE.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -29,7 +29,7 @@ PageArea FramePageArea(int w, int h) {
 }
 
 void PlaceFrames(const FrameList& frames, const PageArea& a) {
-    std::printf("Saves reset...\n");
+    ZOT::LogDebug("Saves reset...\n");
     const int f = (a.x2 - a.x1) / 4, l = (a.y2 - a.y1) / 2;
     const auto F = static_cast<float>(f), L = static_cast<float>(l);
     const auto offset = static_cast<float>(C_COUNTPIXELFORFRAMESOFFSET);

@@ -1,7 +1,6 @@
 #include "GAME/MENU/PUZZLE.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "GAME/GLOBAL_VARIBLES.h"
@@ -32,6 +31,7 @@
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/ZBUTTON.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -63,7 +63,7 @@ constexpr float kTrophyK = -3.2f, kTopK = -2.2f, kScoreK = -1.2f, kChangeK = 1.2
 }  // namespace
 
 PUZZLE::PUZZLE() {
-    std::printf("PUZZLE()\n");
+    ZOT::LogDebug("PUZZLE()\n");
     profile = new GAME::PROFILE(big);
     const PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
     SetVolume(settings->fSoundVolume);
@@ -99,7 +99,7 @@ PUZZLE::PUZZLE() {
     ActivateButton(1);
     MenuState = MENU;
     LoadSaves();
-    std::printf("Saves = %d\n", saves ? 1 : 0);
+    ZOT::LogDebug("Saves = %d\n", saves ? 1 : 0);
     {
         PackScope pack(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
         pcSnowCursor = new ZOT::PARTIC(chPARTIC_SNOW_CURSOR, ZOT::ZENUM::IMG_ALLINCLUDED, 40);
@@ -118,7 +118,7 @@ PUZZLE::PUZZLE() {
     curres = ZOT::ZENUM::SVGA;
     Settings = new PUZZLE_FAKE();
     pcSnowCursor->Feuer();
-    std::printf("===============Puzzle init ok!===========\n");
+    ZOT::LogDebug("===============Puzzle init ok!===========\n");
 }
 
 PUZZLE::~PUZZLE() {
@@ -202,25 +202,25 @@ void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
         blackTranslucent->CalculateHotSpot(ZOT::ZENUM::MID);
         blackTranslucent->SetPos(ms.x, ms.y);
     }
-    std::printf("Reset puzzle\n");
+    ZOT::LogDebug("Reset puzzle\n");
     ScrW = W;
     ScrH = H;
     curres = res;
-    std::printf("Reset panels\n");
+    ZOT::LogDebug("Reset panels\n");
     Border->SetSizePix(Border->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2), W);
     UpPanelka->SetPos(W / 2, UpPanelka->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2) / 2);
     changePlayer->SetPos(static_cast<int>(UpPanelka->pos.x) + 360, static_cast<int>(UpPanelka->pos.y) + 50);
-    std::printf("Reset buttons\n");
+    ZOT::LogDebug("Reset buttons\n");
     LayOutPanel(W, H);
-    std::printf("Reset backs\n");
-    std::printf("dificult...\n");
+    ZOT::LogDebug("Reset backs\n");
+    ZOT::LogDebug("dificult...\n");
     if (Dificult) Dificult->Reset();
-    std::printf("piece system...\n");
+    ZOT::LogDebug("piece system...\n");
     if (pPieceSys) {
         pPieceSys->SetClip(W, H);
         pPieceSys->Reset(H - (Dificult ? Dificult->GetWidth() : 0));
     }
-    std::printf("Reset player panel\n");
+    ZOT::LogDebug("Reset player panel\n");
     if (pp) pp->SetPos(W / 2, static_cast<int>(static_cast<float>(H) * 0.97f));
     for (FRAME_CHOISE_GROUP* g : framesGroupList) g->SetPos(W / 2, H / 2);
     if (!framesGroupList.empty()) tfg = framesGroupList.back();
@@ -232,7 +232,7 @@ void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
     PlaceCorner(RCorner, ZOT::ZENUM::DR, W, H);
     cBook->Reset(W, H);
     profile->Reset(W, H);
-    std::printf("Reset puzzle ok\n");
+    ZOT::LogDebug("Reset puzzle ok\n");
 }
 
 void PUZZLE::SetVolume(float v) {
@@ -247,7 +247,7 @@ void PUZZLE::SetVolumeMelody(float v) {
 
 void PUZZLE::SetPrefences() {
     const PUZZLE_PLAYER_PROFILE* s = profile->GetSettings();
-    std::printf("PUZZLE::SetPrefences()\n");
+    ZOT::LogDebug("PUZZLE::SetPrefences()\n");
     ShowGameCursor(s->bCursor);
     SetVolume(s->fSoundVolume);
     SetVolumeMelody(s->fMusicVolume);
@@ -255,7 +255,7 @@ void PUZZLE::SetPrefences() {
     profile->SaveSettings();
     CheckScoreBoard();
     ActivateButton(1);
-    std::printf("Prefences ok\n");
+    ZOT::LogDebug("Prefences ok\n");
 }
 
 void PUZZLE::ApplyScreenMode() {
@@ -265,18 +265,18 @@ void PUZZLE::ApplyScreenMode() {
         const bool chosen = ScreenSizeOfVariant(s->iScreenVariant, *Game, size);
         Game->ChangeResolution(size.x, size.y, chosen ? s->bFScreen : Game->fsConf);
     }
-    std::printf("Reset...\n");
+    ZOT::LogDebug("Reset...\n");
     Reset(static_cast<ZOT::ZENUM::SCREEN_RES>(s->iScreenVariant));
-    std::printf("Reset ok\n");
+    ZOT::LogDebug("Reset ok\n");
 }
 
 void PUZZLE::SettingsOff() {
-    std::printf("Settings off\n");
+    ZOT::LogDebug("Settings off\n");
     Play(eButton);
     if (Settings) {
         delete Settings;
         Settings = nullptr;
-        std::printf("Settings off ok\n");
+        ZOT::LogDebug("Settings off ok\n");
     }
 }
 

@@ -1,13 +1,13 @@
 #include "GAME/MENU/PUZZLE_BOOK.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameActions.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -51,7 +51,7 @@ void PUZZLE_BOOK::Reset(int w, int h) {
     ul = ZST::iPOINT(static_cast<int>(W * BOOKOPTSIZEULX), static_cast<int>(H * BOOKOPTSIZEULY));
     dr = ZST::iPOINT(static_cast<int>(W * BOOKOPTSIZEDRX), static_cast<int>(H * BOOKOPTSIZEDRY));
     dx = lbook->spr23->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2);
-    std::printf("reset: x: %i y: %i\n", w / 2 - ul.x, dr.y - ul.y);
+    ZOT::LogDebug("reset: x: %i y: %i\n", w / 2 - ul.x, dr.y - ul.y);
     // Each page reaches half the spine past the middle, so they meet on it.
     const int pageW = w / 2 - ul.x + dx / 2, pageH = dr.y - ul.y;
     const int shift = (dr.x - ul.x) / 4;

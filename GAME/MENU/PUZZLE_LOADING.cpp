@@ -2,7 +2,6 @@
 
 #include "GAME/MENU/TABLE_SPRITE.h"
 
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
@@ -10,6 +9,7 @@
 #include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -27,7 +27,7 @@ ZSPRITE* LoadLogo(const char* file, float& splashtime) {
 }  // namespace
 
 LOADING_SCREEN::LOADING_SCREEN() {
-    std::printf("LOADING_SCREEN::LOADING_SCREEN() start\n");
+    ZOT::LogDebug("LOADING_SCREEN::LOADING_SCREEN() start\n");
     splash1 = LoadLogo("logo2.png", splashtime);
     splash2 = LoadLogo("logo1.png", splashtime);
     {
@@ -35,12 +35,12 @@ LOADING_SCREEN::LOADING_SCREEN() {
         back = new ZSPRITE(chLOADBACK);
     }
     lenolium = NewTableSprite();
-    std::printf("2\n");
+    ZOT::LogDebug("2\n");
     timerForSplash = new ZOT::ST_TIMER(0);
 }
 
 LOADING_SCREEN::~LOADING_SCREEN() {
-    std::printf("PUZZLE_LOADING DELETE\n");
+    ZOT::LogDebug("PUZZLE_LOADING DELETE\n");
     delete back;
     delete splash1;
     delete splash2;

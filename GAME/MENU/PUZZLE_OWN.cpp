@@ -1,6 +1,5 @@
 // The player's own pictures in the controller: taking the files handed over,
 // the book's tab of them and the questions about them.
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
@@ -10,6 +9,7 @@
 #include "GAME/PLAYERS/PUZZLE_PROFILE.h"
 #include "GAME/WIDGETS/PUZZLE_QUESTION.h"
 #include "GAME/PackScope.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -27,7 +27,7 @@ void PUZZLE::TakeDroppedFiles() {
     for (const std::string& path : files) {
         OwnPicture p;
         const OwnAdd r = AddOwnPicture(profile->GetPlayerDir(), path, OwnPictureBox(ScrW, ScrH), &p);
-        std::printf("Own picture %s: %d\n", path.c_str(), static_cast<int>(r));
+        ZOT::LogDebug("Own picture %s: %d\n", path.c_str(), static_cast<int>(r));
         if (r == OwnAdd::Added)
             added = p.picture;
         else

@@ -23,6 +23,7 @@
 #include "GAME/PLAYERS/TROFEI_PANEL.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/BOTTONATION.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -50,7 +51,7 @@ void PUZZLE::DeleteBoard() {
     pPieceSys->Exit();
     delete pPieceSys;  // its destructor brings the menu's music back
     pPieceSys = nullptr;
-    std::printf("Piece Sys Destroyed \n");
+    ZOT::LogDebug("Piece Sys Destroyed \n");
 }
 
 void PUZZLE::StartNow() {
@@ -61,7 +62,7 @@ void PUZZLE::StartNow() {
     }
     const FRAME* f = SelectedFrame();
     if (!f) return;  // no categories, an empty one, or the saves tab
-    std::printf("Starting\n");
+    ZOT::LogDebug("Starting\n");
     tfg = ShownGroup();
     curimg = f->adrFm;
     NewBoard();
@@ -81,7 +82,7 @@ void PUZZLE::StartNow() {
 void PUZZLE::StartSave() {
     const FRAME* f = sPanel->Selected();
     if (!f) return;  // nothing selected, or a save that cannot be opened
-    std::printf("Loading save\n");
+    ZOT::LogDebug("Loading save\n");
     NewBoard();
     if (!pPieceSys->LoadPuzzleState(f->adrSave.c_str(), profile->GetSettings(), curres)) {
         DeleteBoard();
@@ -94,15 +95,15 @@ void PUZZLE::StartSave() {
 }
 
 void PUZZLE::LoadSaves() {
-    std::printf("Load Saves\n");
+    ZOT::LogDebug("Load Saves\n");
     sPanel = new PUZZLE_SAVEPANEL();
     saves = sPanel->Fill(profile->GetPlayerDir()) != 0;
     cBook->Saves(saves);
-    std::printf("Saves loaded\n");
+    ZOT::LogDebug("Saves loaded\n");
 }
 
 void PUZZLE::ReloadSaves() {
-    std::printf("Reloading\n");
+    ZOT::LogDebug("Reloading\n");
     sPanel->Clear();
     if (sPanel->Fill(profile->GetPlayerDir()) != 0) {
         saves = true;
@@ -113,7 +114,7 @@ void PUZZLE::ReloadSaves() {
         cBook->Saves(false);
         if (numgroup == kSavesTab) ActivateButton(1);
     }
-    std::printf("Reloading ok\n");
+    ZOT::LogDebug("Reloading ok\n");
 }
 
 std::string PUZZLE::ProgressPath() { return std::string(profile->GetPlayerDir()) + C_NAME_PROGRESS_FILE; }
@@ -133,7 +134,7 @@ void PUZZLE::SetPzlOpt() {
     Dificult = new PUZZLE_IMG_HCANGE_SCREEN();
     tfg = ShownGroup();
     curimg = f->adrFm;
-    std::printf("Starting %s\n", curimg.c_str());
+    ZOT::LogDebug("Starting %s\n", curimg.c_str());
     NewBoard();
     {
         PackScope pack(tfg->picturePack, C_PAS_IMAGE);
@@ -159,7 +160,7 @@ void PUZZLE::InitPlayPanel() {
 void PUZZLE::LeaveBoard(const char* log) {
     DeleteBoard();
     MenuState = MENU;
-    std::printf("%s\n", log);
+    ZOT::LogDebug("%s\n", log);
     // The click that closed the dialog must not reach the menu.
     INPUTNAME->DropMouse();
 }
@@ -167,13 +168,13 @@ void PUZZLE::LeaveBoard(const char* log) {
 void PUZZLE::SaveComplitePuzzle() {
     if (!pPieceSys || pPieceSys->score_saved) return;
     pPieceSys->score_saved = true;
-    std::printf("Saving score...\n");
+    ZOT::LogDebug("Saving score...\n");
     pp->Deactivate();
     // An own picture is on record by its thumbnail's name, as a picture of
     // the game's packs is.
     const std::string face = pPieceSys->ThumbnailName();
     if (IsThisPuzzleWasCollected(face.c_str()) == -1) {
-        std::printf("100%%    !!!\n");
+        ZOT::LogDebug("100%%    !!!\n");
         pPieceSys->regBitch = true;
     }
     PROGRESS_ITEM item;
@@ -191,7 +192,7 @@ void PUZZLE::SaveComplitePuzzle() {
 
 int PUZZLE::IsThisPuzzleWasCollected(const char* face) {
     if (WasCollected(ProgressPath(), face)) return 1;
-    std::printf("%s not detected\n", face);
+    ZOT::LogDebug("%s not detected\n", face);
     return -1;
 }
 

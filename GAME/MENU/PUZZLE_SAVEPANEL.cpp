@@ -15,6 +15,7 @@
 #include "GAME/PackScope.h"
 #include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::vector<std::string> SaveFiles(const char* folder) {
     std::vector<std::pair<int, std::string>> found;
     ZOT::ZOTVECPTR<char*>* node = ZOT::ifile.FindDir(folder, "*.pzl", 0);
     while (node) {
-        std::printf("detected save %s\n", node->p);
+        ZOT::LogDebug("detected save %s\n", node->p);
         if (int n = 0; SaveNumber(node->p, n)) found.emplace_back(n, node->p);
         ZOT::ZOTVECPTR<char*>* next = node->next;
         delete[] node->p;
@@ -51,7 +52,7 @@ std::vector<std::string> SaveFiles(const char* folder) {
 }  // namespace
 
 PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL() {
-    std::printf("SavePanel created\n");
+    ZOT::LogDebug("SavePanel created\n");
     GAME::PackScope pack(C_NAME_PACK_MENU, C_PAS_MENY);
     forward = std::make_unique<ZBUTTONMAP4>(chGUI_BUTTON_SAVE_RIGHT);
     backward = std::make_unique<ZBUTTONMAP4>(chGUI_BUTTON_SAVE_LEFT);
@@ -59,7 +60,7 @@ PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL() {
 }
 
 int PUZZLE_SAVEPANEL::Fill(const char* folder) {
-    std::printf("Adr in fill %s\n", folder);
+    ZOT::LogDebug("Adr in fill %s\n", folder);
     int added = 0;
     for (const std::string& name : SaveFiles(folder)) {
         const std::string path = std::string(folder) + name;
@@ -101,11 +102,11 @@ int PUZZLE_SAVEPANEL::Fill(const char* folder) {
 }
 
 void PUZZLE_SAVEPANEL::Clear() {
-    std::printf("Clear start... \n");
+    ZOT::LogDebug("Clear start... \n");
     if (vFrameList.empty()) return;
-    std::printf("Clearing... %zu\n", vFrameList.size());
+    ZOT::LogDebug("Clearing... %zu\n", vFrameList.size());
     vFrameList.clear();
-    std::printf("Clear ok\n");
+    ZOT::LogDebug("Clear ok\n");
 }
 
 void PUZZLE_SAVEPANEL::SetPos(int w, int h) {
@@ -155,7 +156,7 @@ int PUZZLE_SAVEPANEL::DeleteSave(int n) {
     const int k = n == -1 ? numpushed : n;
     if (k < 0 || k >= static_cast<int>(vFrameList.size())) return 0;
     const std::string path = vFrameList[static_cast<std::size_t>(k)]->adrSave;
-    std::printf("Deleting... %s\n", path.c_str());
+    ZOT::LogDebug("Deleting... %s\n", path.c_str());
     ZOT::ifile.FileDel(path.c_str());
     // A file that is gone, by this delete or before it, is deleted; one that is
     // still there keeps its thumbnail.
@@ -165,7 +166,7 @@ int PUZZLE_SAVEPANEL::DeleteSave(int n) {
         return 0;
     }
     vFrameList.erase(vFrameList.begin() + k);
-    std::printf("Erasing...\n");
+    ZOT::LogDebug("Erasing...\n");
     // The selection stays on its save, or moves to the one before the deleted
     // one.
     if (k <= numpushed) --numpushed;

@@ -13,6 +13,7 @@
 #include "ST/SmallFile.h"
 #include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -31,7 +32,7 @@ PROFILE::PROFILE(ZOT::ZFONT* f)
     ClearRecord(*data);
     SetNewRecordSettings(*data);
     TakeDisplayFromConfig();
-    std::printf("Profile start\n");
+    ZOT::LogDebug("Profile start\n");
     ZOT::ifile.Log("PROFILE::PROFILE");
 
     GetGameProfileDir();
@@ -45,7 +46,7 @@ PROFILE::PROFILE(ZOT::ZFONT* f)
             ZOT::ifile.Log("PROFILE::PROFILE end");
         }
         LoadSettings();
-        std::printf("PROFILE::PROFILE end %u\n", data->pieces);
+        ZOT::LogDebug("PROFILE::PROFILE end %u\n", data->pieces);
     } else if (!GetNames().empty()) {
         ZOT::ifile.Log("Character invalid");
         SetLastCharacter();
@@ -53,7 +54,7 @@ PROFILE::PROFILE(ZOT::ZFONT* f)
     } else {
         // Nobody has played yet. The engine may have made the game's folder
         // already, for its screen configuration, but it holds no player.
-        std::printf("FirstTimeStart %s\n", adrdata.c_str());
+        ZOT::LogDebug("FirstTimeStart %s\n", adrdata.c_str());
         CreateDefault();
         AddProfile();
     }
@@ -108,7 +109,7 @@ int PROFILE::GetLastCharacter() {
     std::string text;
     if (!ZOT::ifile.CheckFileExist(path.c_str()) || !ZOT::ReadSmallFile(path, kLastCharacterLimit, text)) return 0;
     text = TidyPlayerName(text);
-    std::printf("Readed last character is %s\n", text.c_str());
+    ZOT::LogDebug("Readed last character is %s\n", text.c_str());
     if (!IsSafePlayerName(text, adrdata.c_str())) {
         std::printf("Last character refused\n");
         return 0;
@@ -119,10 +120,10 @@ int PROFILE::GetLastCharacter() {
 
 void PROFILE::LoadSettings() {
     const std::string path = SettingsPath();
-    std::printf("old name profile\n");
+    ZOT::LogDebug("old name profile\n");
     ClearRecord(*data);
     if (!ZOT::ifile.CheckFileExist(path.c_str())) {
-        std::printf("File not exist %s\n", path.c_str());
+        ZOT::LogDebug("File not exist %s\n", path.c_str());
         LoadDefaultSettings();
     } else if (!LoadPlayerRecord(path, *data)) {
         // Unreadable is not missing: the file may hold the player's totals, so
@@ -131,14 +132,14 @@ void PROFILE::LoadSettings() {
         SetNewRecordSettings(*data);
     }
     TakeDisplayFromConfig();
-    std::printf("name load profile\n");
+    ZOT::LogDebug("name load profile\n");
 }
 
 void PROFILE::LoadDefaultSettings() {
     TakeDisplayFromConfig();
     SetNewRecordSettings(*data);
     const std::string path = SettingsPath();
-    std::printf("Loading default settings %s\n", path.c_str());
+    ZOT::LogDebug("Loading default settings %s\n", path.c_str());
     SavePlayerRecord(path, *data);
     ZOT::ST_GAME* game = ZOT::GetGame();
     game->CreateConfig(game->widthConf, game->heightConf, data->bFScreen, false);
@@ -146,7 +147,7 @@ void PROFILE::LoadDefaultSettings() {
 
 void PROFILE::SaveSettings() {
     const std::string path = SettingsPath();
-    std::printf("Saving %s\n", path.c_str());
+    ZOT::LogDebug("Saving %s\n", path.c_str());
     DebugRecord(*data);
     // Written before the screen rule below, so the file keeps bFScreen as chosen.
     SavePlayerRecord(path, *data);
@@ -157,11 +158,11 @@ void PROFILE::SaveSettings() {
     else if (data->iScreenVariant == ZOT::ZENUM::SCREEN)
         data->bFScreen = true;
     game->CreateConfig(size.x, size.y, data->bFScreen, false);
-    std::printf("Saved %s\n", path.c_str());
+    ZOT::LogDebug("Saved %s\n", path.c_str());
 }
 
 PUZZLE_PLAYER_PROFILE* PROFILE::GetSettings() {
-    std::printf("PUZZLE_PLAYER_PROFILE*  GetSettings()\n");
+    ZOT::LogDebug("PUZZLE_PLAYER_PROFILE*  GetSettings()\n");
     return data.get();
 }
 
@@ -191,9 +192,9 @@ bool PROFILE::Become(const char* player) {
         std::printf("Player refused\n");
         return false;
     }
-    std::printf("manager send new name\n");
+    ZOT::LogDebug("manager send new name\n");
     name = player;
-    std::printf("name lengh %zu\n", name.size());
+    ZOT::LogDebug("name lengh %zu\n", name.size());
     SetLastCharacter();
     LoadSettings();
     return true;
@@ -210,7 +211,7 @@ int PROFILE::DeleteSelected() {
     if (!selected) return BUSY;
     const std::string player = selected;
     const std::string path = GetGameProfileDir() + player;
-    std::printf("DELETING %s\n", path.c_str());
+    ZOT::LogDebug("DELETING %s\n", path.c_str());
     // Only a real folder of a usable name is deleted; a link inside it goes as a
     // link, and what it points to stays.
     if (!IsSafePlayerName(player, adrdata.c_str()) || ZOT::ifile.DirDel(path.c_str()) != 1) {
@@ -257,16 +258,16 @@ const std::vector<std::string>& PROFILE::GetNames() {
 }
 
 int PROFILE::GetScore4Player(const char* player) {
-    std::printf("4 name %s\n", player ? player : "");
+    ZOT::LogDebug("4 name %s\n", player ? player : "");
     if (!player || !IsSafePlayerName(player)) return -1;
     const std::string path = adrdata + player + "/" + kSettingsFile;
-    std::printf("Checking... %s\n", path.c_str());
+    ZOT::LogDebug("Checking... %s\n", path.c_str());
     if (name != player && ZOT::ifile.CheckFileExist(path.c_str())) {
-        std::printf("file exist\n");
+        ZOT::LogDebug("file exist\n");
         PUZZLE_PLAYER_PROFILE other;
         ClearRecord(other);
         if (!LoadPlayerRecord(path, other)) return -1;
-        std::printf("NAME %s ADR %s SCORE %u\n", player, path.c_str(), other.score);
+        ZOT::LogDebug("NAME %s ADR %s SCORE %u\n", player, path.c_str(), other.score);
         return static_cast<int>(other.score);
     }
     if (name == player) return static_cast<int>(data->score);
@@ -274,8 +275,8 @@ int PROFILE::GetScore4Player(const char* player) {
 }
 
 void PROFILE::ShowPlayers() const {
-    std::printf("adrdata %s\n", adrdata.c_str());
-    for (const std::string& player : names) std::printf("name %s\n", player.c_str());
+    ZOT::LogDebug("adrdata %s\n", adrdata.c_str());
+    for (const std::string& player : names) ZOT::LogDebug("name %s\n", player.c_str());
 }
 
 int PROFILE::CheckName(const char* player) {

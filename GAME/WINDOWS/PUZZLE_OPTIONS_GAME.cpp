@@ -1,10 +1,10 @@
 #include "GAME/WINDOWS/PUZZLE_OPTIONS_GAME.h"
 
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -21,10 +21,10 @@ PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* ProFile_)
       // Last: it leaves no pack current.
       choiceColor(std::make_unique<CHOICE_COLOR>(static_cast<ZOT::ZOTCOLOR>(ProFile_->color))),
       curColor(static_cast<ZOT::ZENUM::COLORS>(ProFile_->color)) {
-    std::printf("PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME \n");
+    ZOT::LogDebug("PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME \n");
     LayOut(chTEXT_SETTINGS_GAME_HEADER, kGearGap);
     choiceColor->SetPos(static_cast<int>(pos.x) + kColorsX, static_cast<int>(pos.y + kColorsY * H()));
-    std::printf("PUZZLE SETTINGS OK\n");
+    ZOT::LogDebug("PUZZLE SETTINGS OK\n");
 }
 
 int PUZZLE_OPTIONS_GAME::Update(int, float) {

@@ -11,6 +11,7 @@
 #include "GAME/KEEPING/PUZZLE_SCREEN_VARIANT.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -34,7 +35,7 @@ void Tick(CHEBOX_TEXT* row, bool on) {
 
 PUZZLE_RESOLUTION::PUZZLE_RESOLUTION(ZOT::ZFONT* font_, PUZZLE_PLAYER_PROFILE* pProFile)
     : ZSPRITE(chSTBACK), proFile(pProFile), font(font_) {
-    std::printf("PUZZLE_RESOLUTION::PUZZLE_RESOLUTION() \n");
+    ZOT::LogDebug("PUZZLE_RESOLUTION::PUZZLE_RESOLUTION() \n");
     tmpPF.iScreenVariant = proFile->iScreenVariant;
     tmpPF.bFScreen = proFile->bFScreen;
     blueSprite = std::make_unique<ZSPRITE>(chRESOLUTION_FON);
@@ -51,7 +52,7 @@ PUZZLE_RESOLUTION::PUZZLE_RESOLUTION(ZOT::ZFONT* font_, PUZZLE_PLAYER_PROFILE* p
     ChangeResolution(proFile->iScreenVariant);
     Tick(full_screen.get(), proFile->bFScreen);
     Reset();
-    std::printf("PUZZLE_RESOLUTION::PUZZLE_RESOLUTION() OK\n");
+    ZOT::LogDebug("PUZZLE_RESOLUTION::PUZZLE_RESOLUTION() OK\n");
 }
 
 void PUZZLE_RESOLUTION::DeselectAllResolution() {

@@ -1,12 +1,12 @@
 #include "GAME/WINDOWS/PUZZLE_SETTINGS.h"
 
-#include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/WIDGETS/DIALOG_LAYOUT.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 namespace GAME {
 
@@ -32,9 +32,9 @@ PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char* CheckPath, ZOT::ZFONT* font_, PUZZL
       buttonR(std::make_unique<ZBUTTONMAP4>(chBUTTONFLAT)),
       buttonAvtor(std::make_unique<ZBUTTONMAP4>(chBUTTONFLAT)),
       fastCollector(pProFile->bFastCollector) {
-    std::printf("PUZZLE_SETTINGS::PUZZLE_SETTINGS \n");
+    ZOT::LogDebug("PUZZLE_SETTINGS::PUZZLE_SETTINGS \n");
     checkFastCollector->state = fastCollector ? 1 : 0;
-    std::printf("PUZZLE SETTINGS OK\n");
+    ZOT::LogDebug("PUZZLE SETTINGS OK\n");
     Reset();
 }
 
@@ -55,7 +55,7 @@ void PUZZLE_SETTINGS::Reset() {
     checkFastCollector->SetPos(static_cast<int>(X + W() / 2) + kFastX, static_cast<int>(Y) + kFastY);
     PlaceOkCancel(*buttonR, *buttonAvtor, X, Y + kScreensY * H());
     if (resolution) resolution->Reset();
-    std::printf("PUZZLE SETTINGS RESET OK\n");
+    ZOT::LogDebug("PUZZLE SETTINGS RESET OK\n");
 }
 
 int PUZZLE_SETTINGS::Update(int v, float) {

@@ -1,11 +1,11 @@
 #include "gfx/HELPERS/PARTICLE.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "ST/ST_GAME.h"
 #include "ST/iFile.h"
+#include "ST/Log.h"
 
 namespace ZOT {
 
@@ -43,10 +43,10 @@ PARTIC::PARTIC(const char* adr, ZENUM::IMGTYPE, int max) : zot(GetGame()->GetGfx
 }
 
 PARTIC::~PARTIC() {
-    std::printf("~PARTIC\n");
+    ZOT::LogDebug("~PARTIC\n");
     zot->TextureFree(Sys.tex);
     FreeAll();
-    std::printf("~PARTIC OK!\n");
+    ZOT::LogDebug("~PARTIC OK!\n");
 }
 
 void PARTIC::FreeAll() {

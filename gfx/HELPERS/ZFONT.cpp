@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gfx/HELPERS/FontDescription.h"
+#include "ST/Log.h"
 
 namespace ZOT {
 
@@ -25,7 +26,7 @@ int Saturate(double v) {
 }  // namespace
 
 ZFONT::ZFONT(const char* adr, int) {
-    std::printf("loading font %s\n", adr);
+    ZOT::LogDebug("loading font %s\n", adr);
     FontDescription d;
     const std::string refused = ReadFontDescription(adr, d);
     if (!refused.empty()) {
@@ -73,7 +74,7 @@ ZFONT::ZFONT(const char* adr, int) {
     spr->SetHotSpot(0, 0);
     spr->data.layer = 100;
     spot = ZENUM::UL;
-    std::printf("fontLoaded\n");
+    ZOT::LogDebug("fontLoaded\n");
 }
 
 ZFONT::~ZFONT() {

@@ -1,10 +1,10 @@
 #include "gfx/HELPERS/ZLISTBOX.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "ST/ST_GAME.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 using namespace ZOT;
 
@@ -43,7 +43,7 @@ void ZLISTBOX::Select(int index) {
 void ZLISTBOX::AddElement(ZFONT* font, const char* name) {
     vect.push_back(ELEMENT{font, name ? name : "", false});
     Select(Count() - 1);
-    std::printf("Element added %d\n", SelectEl);
+    ZOT::LogDebug("Element added %d\n", SelectEl);
 }
 
 int ZLISTBOX::DelElement() {

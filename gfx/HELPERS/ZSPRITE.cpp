@@ -1,10 +1,10 @@
 #include "gfx/HELPERS/ZSPRITE.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "ST/ST_GAME.h"
 #include "ST/iFile.h"
+#include "ST/Log.h"
 
 using namespace ZOT;
 
@@ -28,7 +28,7 @@ ZSPRITE::ZSPRITE(ZOTTEX tex) {
 
 ZSPRITE::ZSPRITE() {
     zot = GetGame()->GetGfx();
-    std::printf("FAKE_____FAKE\n");
+    ZOT::LogDebug("FAKE_____FAKE\n");
 }
 
 ZSPRITE::~ZSPRITE() { Release(); }

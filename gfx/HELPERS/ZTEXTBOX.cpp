@@ -6,6 +6,7 @@
 #include "ST/ST_GAME.h"
 #include "ST/TextCodec.h"
 #include "gfx/HELPERS/ZFONT.h"
+#include "ST/Log.h"
 
 using namespace ZOT;
 
@@ -114,7 +115,7 @@ void ZTEXTBOX::Focus() {
 }
 
 void ZTEXTBOX::Type(std::u16string_view text) {
-    std::printf("maxEl= %d\n", maxEl);
+    ZOT::LogDebug("maxEl= %d\n", maxEl);
     for (const char16_t c : text) {
         if (!Accepts(c)) continue;
         if (AddElement(c, myinsert.Index) != 0) return;  // full: the rest is dropped

@@ -16,13 +16,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <optional>
 
 #include "gfx/ZOTGL/GlPrograms.h"
 #include "gfx/ZOTGL/GlTarget.h"
 #include "gfx/ZOTGL/RenderDevice.h"
 #include "gfx/ZOTGL/Transforms.h"
+#include "ST/Log.h"
 
 namespace ZOT {
 
@@ -61,10 +61,10 @@ public:
     }
 
     bool Create() override {
-        std::printf("========================================\nAbout hardware:\n");
-        std::printf("D3D Driver:    %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        std::printf("Description:   %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-        std::printf("========================================\n");
+        ZOT::LogDebug("========================================\nAbout hardware:\n");
+        ZOT::LogDebug("D3D Driver:    %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        ZOT::LogDebug("Description:   %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        ZOT::LogDebug("========================================\n");
         if (epoxy_gl_version() < 33 || !BuildPrograms(programs_)) return false;
 
         glGenVertexArrays(1, &vao_);

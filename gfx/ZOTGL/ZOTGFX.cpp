@@ -7,6 +7,7 @@
 #include "gfx/ZOTGL/RecordingDevice.h"
 #include "gfx/ZOTGL/Screenshot.h"
 #include "gfx/ZOTGL/Transforms.h"
+#include "ST/Log.h"
 
 namespace ZOT {
 
@@ -14,7 +15,7 @@ namespace {
 constexpr float kPi = 3.141592654f;
 }  // namespace
 
-ZOTGFX::ZOTGFX() { std::printf("Grafix init... \n"); }
+ZOTGFX::ZOTGFX() { ZOT::LogDebug("Grafix init... \n"); }
 
 ZOTGFX::~ZOTGFX() = default;
 
@@ -43,7 +44,7 @@ int ZOTGFX::Init(WindowHandle window) {
     screenTexture = textures.CreateRenderTarget(backWidth, backHeight);
     if (!MakeTarget("CheckDeviceMultiSampleType NO")) platform::GetPlatform().ShowMessageBox("Message", "!!!PipeC!!!");
     SetDefaultView();
-    std::printf("D3DSAMP_MAXANISOTROPY: %d\n", static_cast<int>(device->MaxAnisotropy()));
+    ZOT::LogDebug("D3DSAMP_MAXANISOTROPY: %d\n", static_cast<int>(device->MaxAnisotropy()));
 
     defaultTexture = TextureCreate(8, 8);
     DWORD* p = TextureLock(defaultTexture);
@@ -51,7 +52,7 @@ int ZOTGFX::Init(WindowHandle window) {
     TextureUnlock(defaultTexture);
 
     FrameState = 0;
-    std::printf("Grafix ok\n");
+    ZOT::LogDebug("Grafix ok\n");
     return 0;
 }
 
@@ -115,7 +116,7 @@ int ZOTGFX::EndPostFrame() {
 
 void ZOTGFX::ChangeVideoMode(int width, int height, bool FS) {
     if (width == currentWidth && height == currentHeight && FS == currentFS) return;
-    std::printf("ChangeVideoMode...\n");
+    ZOT::LogDebug("ChangeVideoMode...\n");
     backWidth = width;
     backHeight = height;
     currentWidth = width;
@@ -125,7 +126,7 @@ void ZOTGFX::ChangeVideoMode(int width, int height, bool FS) {
         MakeTarget("ChanegeVideoMode() CheckDeviceMultiSampleType NO");
         SetDefaultView();
     }
-    std::printf("change video mode ok\n");
+    ZOT::LogDebug("change video mode ok\n");
 }
 
 void ZOTGFX::SetAdaptScreen(int w, int h) {

@@ -64,7 +64,9 @@ TEST(Startup, LoadsEverythingShowsProgressAndReachesTheMenu) {
     EXPECT_FALSE(seen.empty());
 
     EXPECT_NE(log.find("DATA/music/tools_off.ogg not load"), std::string::npos);
-    EXPECT_NE(log.find("Init Complete"), std::string::npos);
+    // The default level keeps the start quiet: warnings only, no trace.
+    EXPECT_EQ(log.find("Init Complete"), std::string::npos) << log;
+    EXPECT_LE(std::count(log.begin(), log.end(), '\n'), 2) << log;
     EXPECT_EQ(eToolOff, nullptr);
     for (ST_A** sound : kEffectSounds) {
         if (sound != &eToolOff) {

@@ -8,6 +8,7 @@
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/gfx/TestPictures.h"
+#include "tests/support/DebugLog.h"
 #include "tests/support/TempDir.h"
 #include "tools/packwriter/PackWriter.h"
 
@@ -146,6 +147,7 @@ TEST_F(SpriteTest, TheSpriteFreesItsTextureButNeverTheDefault) {
     }
     EXPECT_EQ(game.zot().GetTextureW(def), 8);
 
+    testsupport::DebugLog trace;
     testing::internal::CaptureStdout();
     ZSPRITE fake;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "FAKE_____FAKE\n");
