@@ -23,6 +23,12 @@ class ST_INPUT;
 
 namespace GAME {
 
+// How far a dropped piece may lie from its exact place across a joint and
+// along it: about a fifth of the cell's shorter side, so big pieces join where
+// a player would expect them to, and never under 9 pixels for small ones.
+constexpr int kMinSnap = 9;
+int SnapTolerance(ZST::iPOINT cell);
+
 class FLUING_FRAME;
 class PUZZLE_PIECES;
 class PUZZLE_SCORE;

@@ -2,6 +2,7 @@
 // the same turn and on the right side, is put exactly into place and the two
 // become one group. Groups are kept exact every frame, fast assembly places
 // pieces dropped near their home, and the finished border is held at the centre.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,9 +16,6 @@
 namespace GAME {
 
 namespace {
-
-// How far a dropped piece may lie from its exact place across the joint.
-constexpr int kSnap = 9;
 
 // The picture neighbour (column, row offset of a from b) that must lie below, to
 // the left of, above and to the right of b on screen, for a turned r quarters.
@@ -61,13 +59,18 @@ bool PUZZLE_PIECES_SYSTEM::Banzai(int i) {
     return glued;
 }
 
+int SnapTolerance(ZST::iPOINT cell) {
+    return std::max(kMinSnap, std::min(cell.x, cell.y) / 5);
+}
+
 bool PUZZLE_PIECES_SYSTEM::RadiusTest(int i, int j) {
     const PUZZLE_PIECES* a = PieceAt(i);
     const PUZZLE_PIECES* b = PieceAt(j);
     const float dx = static_cast<float>(b->GetPosX() - a->GetPosX());
     const float dy = static_cast<float>(b->GetPosY() - a->GetPosY());
     const int d = static_cast<int>(std::sqrt(dx * dx + dy * dy));
-    return std::abs(d - b->radius.y) <= kSnap || std::abs(d - b->radius.x) <= kSnap;
+    const int snap = SnapTolerance(b->radius);
+    return std::abs(d - b->radius.y) <= snap || std::abs(d - b->radius.x) <= snap;
 }
 
 int PUZZLE_PIECES_SYSTEM::TestTwo(int i, int j) {
@@ -85,11 +88,12 @@ bool PUZZLE_PIECES_SYSTEM::GlueTest(int i, int j) {
     const PUZZLE_PIECES* a = PieceAt(i);
     const PUZZLE_PIECES* b = PieceAt(j);
     const int ax = a->GetPosX(), ay = a->GetPosY(), bx = b->GetPosX(), by = b->GetPosY();
+    const int snap = SnapTolerance(b->radius);
     const bool onScreen[4] = {
-        by < ay && std::abs(ax - bx) <= kSnap,  // a below b
-        ax < bx && std::abs(ay - by) <= kSnap,  // a left of b
-        ay < by && std::abs(ax - bx) <= kSnap,  // a above b
-        ax > bx && std::abs(ay - by) <= kSnap,  // a right of b
+        by < ay && std::abs(ax - bx) <= snap,  // a below b
+        ax < bx && std::abs(ay - by) <= snap,  // a left of b
+        ay < by && std::abs(ax - bx) <= snap,  // a above b
+        ax > bx && std::abs(ay - by) <= snap,  // a right of b
     };
     const ZST::iPOINT inPicture(a->icol - b->icol, a->irow - b->irow);
     const ZST::iPOINT* sides = kSides[a->rottata & 3];
@@ -105,9 +109,12 @@ void PUZZLE_PIECES_SYSTEM::GlueTwo(int i, int j) {
     const ZST::iPOINT cell = CellAsItLies(a);
     const int ax = a->GetPosX(), ay = a->GetPosY(), bx = b->GetPosX(), by = b->GetPosY();
     const int dx = bx - ax, dy = by - ay;
-    if (std::abs(ax - bx) < 10)
+    // A neighbour above or below lies within the tolerance sideways; one
+    // beside lies a whole cell (several tolerances) sideways.
+    const int snap = SnapTolerance(b->radius);
+    if (std::abs(ax - bx) <= snap)
         PieceMove(i, static_cast<float>(dx), static_cast<float>(ay > by ? dy + cell.y : dy - cell.y));
-    else if (std::abs(ay - by) < 10)
+    else if (std::abs(ay - by) <= snap)
         PieceMove(i, static_cast<float>(ax > bx ? dx + cell.x : dx - cell.x), static_cast<float>(dy));
 }
 

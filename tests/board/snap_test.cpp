@@ -41,11 +41,12 @@ void Put(PUZZLE_PIECES_SYSTEM& board, const Placed& at) {
 }
 
 TEST_F(BoardTest, ADroppedPieceSnapsOnlyToTrueNeighboursLyingReady) {
-    // 4 x 3 cells of 100 pixels; piece (1, 1) lies at (500, 400).
+    // 4 x 3 cells of 100 pixels, which snap within 20; piece (1, 1) lies at (500, 400).
     const SnapCase cases[] = {
-        {"nine pixels across the joint", {{1, 1, 500, 400}}, {2, 1, 600, 409}, {{1, 1}, {2, 1}}},
-        {"ten pixels across the joint", {{1, 1, 500, 400}}, {2, 1, 600, 410}, {}},
-        {"nine pixels along the joint", {{1, 1, 500, 400}}, {1, 2, 509, 500}, {{1, 1}, {1, 2}}},
+        {"twenty pixels across the joint", {{1, 1, 500, 400}}, {2, 1, 600, 420}, {{1, 1}, {2, 1}}},
+        {"21 pixels across the joint", {{1, 1, 500, 400}}, {2, 1, 600, 421}, {}},
+        {"twenty pixels along the joint", {{1, 1, 500, 400}}, {1, 2, 520, 500}, {{1, 1}, {1, 2}}},
+        {"21 pixels short of the joint", {{1, 1, 500, 400}}, {2, 1, 579, 400}, {}},
         {"right neighbour lying to the left", {{1, 1, 500, 400}}, {2, 1, 400, 400}, {}},
         {"upper neighbour lying below", {{1, 1, 500, 400}}, {1, 0, 500, 500}, {}},
         {"a cell apart but not neighbours", {{1, 1, 500, 400}}, {3, 1, 600, 400}, {}},
@@ -86,6 +87,47 @@ TEST_F(BoardTest, ADroppedPieceSnapsOnlyToTrueNeighboursLyingReady) {
         EXPECT_EQ(std::max(dx, dy), 100);
         EXPECT_EQ(std::min(dx, dy), 0);
         EXPECT_EQ(board->regCg, static_cast<int>(c.joined.size()) - 1);
+    }
+}
+
+TEST(SnapTolerance, GrowsWithThePieceButNeverBelowNinePixels) {
+    struct Case {
+        ZST::iPOINT cell;
+        int snap;
+    };
+    const Case cases[] = {
+        {{20, 20}, 9},   {{45, 45}, 9},   {{50, 50}, 10},   {{100, 80}, 16},
+        {{80, 100}, 16}, {{200, 150}, 30}, {{250, 250}, 50},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GAME::SnapTolerance(c.cell), c.snap) << c.cell.x << " x " << c.cell.y;
+}
+
+// The whole rule at every size: a piece dropped right at the tolerance joins
+// exactly into place, one pixel further it stays loose.
+TEST_F(BoardTest, SnappingFollowsThePieceSize) {
+    struct Case {
+        int picW, picH, minCount;  // pictures whose cells come out w x h
+    };
+    const Case cases[] = {{400, 300, 3}, {1600, 1200, 3}, {240, 180, 6}, {1200, 900, 15}};
+    for (const Case& c : cases) {
+        auto sized = Board(Picture(c.picW, c.picH), c.minCount, 0, true);
+        sized->Narezator();
+        const ZST::iPOINT cell = Find(*sized, 1, 1)->radius;
+        const int snap = GAME::SnapTolerance(cell);
+        SCOPED_TRACE(testing::Message() << cell.x << " x " << cell.y << " cells, " << snap << " px");
+        for (const int off : {snap, snap + 1}) {
+            auto fresh = Board(Picture(c.picW, c.picH), c.minCount, 0, true);
+            fresh->Narezator();
+            Put(*fresh, {1, 1, 500, 400});
+            Put(*fresh, {2, 1, 500 + cell.x, 400 + off});
+            PUZZLE_PIECES* a = Find(*fresh, 2, 1);
+            const bool glued = fresh->Banzai(IndexOf(*fresh, a));
+            EXPECT_EQ(glued, off == snap) << off << " px across";
+            if (glued) {
+                EXPECT_EQ(ZST::iPOINT(a->GetPosX(), a->GetPosY()), ZST::iPOINT(500 + cell.x, 400));
+            }
+        }
     }
 }
 
