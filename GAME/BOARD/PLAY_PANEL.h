@@ -42,6 +42,8 @@ public:
     // The tooltips, over everything drawn before.
     int PostRender();
     void SetPos(int x, int y);
+    // The panel's top edge on the screen: the table ends above it.
+    int Top() const { return static_cast<int>(pos.y) - HotSpot.y; }
     // Every button back on its place in the row.
     void Repos();
     // Button n shows switched on (its disabled frame) or off; the settings button

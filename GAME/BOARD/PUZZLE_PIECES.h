@@ -4,6 +4,7 @@
 // turn about a pivot. A piece knows nothing of other pieces.
 #pragma once
 
+#include "GAME/BOARD/TABLE_VIEW.h"
 #include "GAME/KEEPING/PUZZLEOPT.h"
 #include "ST/STDATA.h"
 
@@ -26,14 +27,17 @@ public:
     // One frame of the animations; `border` is the board's border-only mode.
     void Update(bool border);
 
-    void Render();
-    // At (x, y) instead of the piece position.
+    // Where the view shows the piece's place; the sprite's size is the view's
+    // scale, set by the board.
+    void Render(const TABLE_VIEW& v);
+    // At the screen point (x, y) instead.
     void Render(float x, float y);
-    void RenderShadow();
+    void RenderShadow(const TABLE_VIEW& v);
     void RenderShadow(float x, float y);
     // The additive glow over the piece, strength f.
-    void RenderHelp(float f);
+    void RenderHelp(const TABLE_VIEW& v, float f);
 
+    // The piece's place, in table units.
     void GetPos(float* x, float* y) const;
     int GetPosX() const;
     int GetPosY() const;

@@ -12,15 +12,24 @@ namespace {
 constexpr ZOT::ZOTCOLOR kOpaqueWhite = 0xFFFFFFFFu;
 }
 
-void PUZZLE_PIECES::Render() { DrawAt(spr->pos.x, spr->pos.y, glow && !fixedPos); }
+void PUZZLE_PIECES::Render(const TABLE_VIEW& v) {
+    const ZST::fPOINT at = v.ToScreen(spr->pos);
+    DrawAt(at.x, at.y, glow && !fixedPos);
+}
 
 void PUZZLE_PIECES::Render(float x, float y) { DrawAt(x, y, glow); }
 
-void PUZZLE_PIECES::RenderShadow() { DrawShadowAt(spr->pos.x, spr->pos.y); }
+void PUZZLE_PIECES::RenderShadow(const TABLE_VIEW& v) {
+    const ZST::fPOINT at = v.ToScreen(spr->pos);
+    DrawShadowAt(at.x, at.y);
+}
 
 void PUZZLE_PIECES::RenderShadow(float x, float y) { DrawShadowAt(x, y); }
 
-void PUZZLE_PIECES::RenderHelp(float f) { DrawHelpAt(spr->pos.x, spr->pos.y, f); }
+void PUZZLE_PIECES::RenderHelp(const TABLE_VIEW& v, float f) {
+    const ZST::fPOINT at = v.ToScreen(spr->pos);
+    DrawHelpAt(at.x, at.y, f);
+}
 
 void PUZZLE_PIECES::DrawAt(float x, float y, bool withGlow) {
     spr->SetBlendMode(ZOT::ZENUM::BLEND_NORMAL);

@@ -1,10 +1,10 @@
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 
+#include <algorithm>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/BOARD/PUZZLE_FLUING_FRAME.h"
-#include "GAME/BOARD/PUZZLE_MESS_RES.h"
 #include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "GAME/BOARD/PUZZLE_POCKET.h"
 #include "GAME/BOARD/PUZZLE_SCORE.h"
@@ -73,7 +73,7 @@ void DeleteGlobal(T*& p) {
 PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() {
     ZOT::LogDebug("puzzle piece constructor\n");
     inp = Game->GetInput();
-    SetClip(Game->GetScreenWidth(), Game->GetScreenHeight());
+    SetTable(Game->GetScreenWidth(), Game->GetScreenHeight() - 50);
     {
         PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
         Colored = new ZSPRITE(chFrontColor);
@@ -135,7 +135,6 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM() {
     DeleteGlobal(partGlue);
     DeleteGlobal(ePartBullet);
     delete winPanel;
-    delete messRess;
     delete Colored;
     delete scorePanel;
     for (ZST::STE* e : PuzzEff) delete e;
@@ -195,9 +194,10 @@ void PUZZLE_PIECES_SYSTEM::SetSize(float sx, float sy) {
     frame->size = frameGrid->size = ZST::fPOINT(sx, sy);
 }
 
-void PUZZLE_PIECES_SYSTEM::SetClip(int w, int h) {
-    startclip = ZST::iPOINT(50, 50);
-    endclip = ZST::iPOINT(w - 50, h - 50);
+void PUZZLE_PIECES_SYSTEM::SetTable(int w, int bottom) {
+    constexpr float kEdge = 50;
+    tableArea = {kEdge, kEdge, static_cast<float>(w) - kEdge, std::max(kEdge + 1, static_cast<float>(bottom))};
+    if (!regularList.empty()) FitView();
 }
 
 void PUZZLE_PIECES_SYSTEM::Reset(int height) {
@@ -217,13 +217,11 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height) {
         }
     } else if (state == 4) {
         ZOT::LogDebug(" state=4 \n");
-        frame->SetPos(Game->MS->x, Game->MS->y);
         magnifier->SetTexture(zot->GetScreen());
-        Colored->SetSizePix(endclip.x - startclip.x, endclip.y - startclip.y);
-        Colored->SetPos(Game->GetScreenWidth() / 2, Game->GetScreenHeight() / 2);
-        Colored->CalculateHotSpot(ZOT::ZENUM::MID);
+        Colored->SetSizePix(static_cast<int>(tableArea.W()), static_cast<int>(tableArea.H()));
+        Colored->SetPos(static_cast<int>(tableArea.x0), static_cast<int>(tableArea.y0));
+        Colored->SetHotSpot(0, 0);
         Colored->SetTexelCoord(0, 0, 1, 1);
-        if (messRess) messRess->Reset();
     }
     ZOT::LogDebug("Reset ok\n");
 }
@@ -245,14 +243,6 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
             break;
         default:
             return 0;
-    }
-    if (messRess) {
-        const int answer = messRess->Update();
-        if (answer == 0) return 0;
-        delete messRess;
-        messRess = nullptr;
-        if (answer == -1) return ZOT::ZENUM::EXIT;
-        return 0;
     }
     const float dt = Game->GetDt();
     regTa += dt;
@@ -308,8 +298,10 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
             Debug();
             Colored->Render(0);
             if (showFrame) {
+                // The ghost lies on the target, the picture's own size in table units.
+                const ZST::fPOINT at = view.ToScreen(ZST::fPOINT(0, 0));
                 frame->SetColor(0xAAFFFFFFu);
-                frame->Render(0);
+                frame->RenderMe(at.x, at.y, view.scale, view.scale, 0, frame->HotSpot.x, frame->HotSpot.y);
                 frame->SetColor(0xFFFFFFFFu);
             }
             RenderPieces();
@@ -334,7 +326,6 @@ int PUZZLE_PIECES_SYSTEM::Render(int) {
 void PUZZLE_PIECES_SYSTEM::PostRender() {
     if (state == 4 && showMagnifer) RenderMagnifier();
     if (noGlowPiece == -2 && winPanel) winPanel->Render(0);
-    if (messRess) messRess->Render();
 }
 
 void PUZZLE_PIECES_SYSTEM::RenderSelection() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GAME/BOARD/TABLE_VIEW.h"
 #include "GAME/KEEPING/PUZZLEOPT.h"
 #include "ST/ST.h"
 #include "ST/STDATA.h"
@@ -16,7 +17,6 @@
 
 class ZSPRITE;
 class PUZZLE_POCKET;
-class PUZZLE_MESSAGE_RESOLUTION;
 namespace ZOT {
 class ST_INPUT;
 }
@@ -24,8 +24,9 @@ class ST_INPUT;
 namespace GAME {
 
 // How far a dropped piece may lie from its exact place across a joint and
-// along it: about a fifth of the cell's shorter side, so big pieces join where
-// a player would expect them to, and never under 9 pixels for small ones.
+// along it, in table units like the cell: about a fifth of the cell's shorter
+// side, so big pieces join where a player would expect them to, and never
+// under 9 for small ones.
 constexpr int kMinSnap = 9;
 int SnapTolerance(ZST::iPOINT cell);
 
@@ -59,7 +60,7 @@ public:
     int Update(int, float) override;
     int Render(int) override;
     int Message(int) { return 0; }
-    // Drawn over the play panel: the magnifier, the win dialog, the resolution question.
+    // Drawn over the play panel: the magnifier and the win dialog.
     void PostRender();
 
     // Loads the picture `img` from the current pack (none: `img` is the path of
@@ -76,8 +77,21 @@ public:
     std::string ThumbnailName() const;
     void SetColored(ZOT::ZENUM::COLORS col);
     void SetSize(float sx, float sy);
-    // Pieces are kept 50 pixels inside a w x h screen.
-    void SetClip(int w, int h);
+    // The table takes the screen 50 pixels in from the edges of a screen w
+    // pixels wide, and down to `bottom` (the top of the play panel); the
+    // puzzle in play is fitted to it again.
+    void SetTable(int w, int bottom);
+    // The view that fits the target and the pieces to the table's screen area;
+    // every unit of the puzzle in play is kept on the table.
+    void FitView();
+    // Every unit's place scaled about the target's middle by (kx, ky), then
+    // pulled whole onto the table; a pocket piece the pocket no longer holds
+    // gets a new place in it.
+    void KeepOnTable(float kx, float ky);
+    // The screen point of a table point, and the table point of a screen point,
+    // both to the nearest pixel or unit.
+    ZST::iPOINT OnScreen(float x, float y) const;
+    ZST::iPOINT AtTable(float x, float y) const;
     // Lays the board out again after a change of resolution or a load.
     void Reset(int height);
     void Exit() {}
@@ -166,9 +180,9 @@ public:
     void GlueTwoRot(int i, int j);
     int TestFastCollector(int i);
     void DisablePieces(int i);
-    // Holds the finished frame upright at its home in the middle of the screen.
+    // Holds the finished frame upright at its home around the target.
     void BorderToCenter();
-    // Where p lies when the picture is centred on the screen.
+    // Where p lies in the finished picture, on the target.
     ZST::iPOINT HomePosition(const PUZZLE_PIECES* p) const;
     // p is in the finished frame, which can no longer be taken, turned or selected.
     bool Locked(const PUZZLE_PIECES* p) const;
@@ -195,7 +209,7 @@ public:
     bool SavePuzzleState(const char* dir, int res);
     // Rebuilds the puzzle of the file `path` on a fresh board; false, with the
     // board to be thrown away, when the file is not a puzzle of this game.
-    bool LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile, int res);
+    bool LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile);
     // The restored groups under the loose pieces, settling.
     void PlacementPuzzle();
     // Removes the file a won puzzle was resumed from; called once the win is
@@ -207,16 +221,14 @@ public:
     // false when none were found.
     bool Help();
     void HelpOff();
-    // The loose pieces fly into the table's four quarters, the picture's corner
-    // pieces into its corners.
+    // The loose pieces fly into rows around the target, one place each, border
+    // pieces first; only when the ring is full do rows go over the target too.
     void Sort();
     // Each switch returns its new state.
     bool SetBorder();
     bool bShowFrame();
     bool bShowLitleFrame();
     bool SetMagnifer();
-    // The picture centred on the screen, where the finished puzzle will lie.
-    void SetFrame();
     // The floating preview while it is shown: the picture on its white sheet and
     // the window's buttons.
     void RenderLitleFrame();
@@ -227,9 +239,8 @@ public:
     PUZZLE_POCKET* pocket = nullptr;
     PUZZLE_PLAYER_PROFILE* pProFile = nullptr;
     ZDIALOGWIN* winPanel = nullptr;
-    // Asks whether to go on with a puzzle loaded from a save made at another
-    // screen size; the board waits for the answer.
-    PUZZLE_MESSAGE_RESOLUTION* messRess = nullptr;
+    TABLE_VIEW view;       // table units to the screen and back
+    TABLE_RECT tableArea;  // the table's part of the screen, in screen pixels
     std::deque<PUZZLE_PIECES*> pieceList;     // z-order, 0 on top
     std::vector<PUZZLE_PIECES*> regularList;  // grid order, row * countPieceX + column
     std::vector<PUZZLE_PIECES*> borderList;
@@ -242,10 +253,10 @@ public:
     ZSPRITE* bonus = nullptr;
     ZSPRITE* eSphere = nullptr;  // the score bullets' glowing sphere
     ZSPRITE* scorePanel = nullptr;
-    ZST::iPOINT startclip, endclip;
+    ZST::iPOINT startclip, endclip;  // the table, in table units
     std::vector<ZST::iPOINT> pointsPieces;  // kOutline points per piece, grid order
     ZST::iPOINT oldHelp1, oldHelp2;         // (column, row) of the hint's pieces
-    ZST::iPOINT videlXY0, videlXY1;         // the rubber band's anchor and moving corner
+    ZST::iPOINT videlXY0, videlXY1;         // the rubber band's anchor and moving corner, table units
     int countPieceX = 0, countPieceY = 0;
     int nstrDown = -1;     // the dropped group still falling
     int nstrGlow = -1;     // the freshly glued group
@@ -268,7 +279,7 @@ public:
     std::string pack_adr;
     int state = 0;
     int numcatched = 0;  // 1-based pieceList index of the caught or hovered piece
-    int xl = 0, yl = 0;  // mouse at the previous drag step
+    int xl = 0, yl = 0;  // mouse at the previous drag step, screen pixels
     int countstr = 0;    // the last group number handed out
     bool showMagnifer = false;
     bool renderborder = false;  // border-only mode
@@ -316,7 +327,15 @@ private:
     // for the rest of the picture.
     int BottomSlot(int n) const;
 
-    // Mouse handling by button state.
+    // What the table has to hold.
+    TABLE_LOAD Load() const;
+    // A place of its own for each piece of the cut, around the target while
+    // the ring has room, in an order drawn from the engine's generator.
+    std::vector<ZST::iPOINT> ScatterPlaces();
+    // Moves the unit of p by what keeps every piece of it on the table.
+    void PullOntoTable(PUZZLE_PIECES* p);
+
+    // Mouse handling by button state; the mouse in screen pixels.
     int Press(float mx, float my);
     int Held(float mx, float my);
     int Release();

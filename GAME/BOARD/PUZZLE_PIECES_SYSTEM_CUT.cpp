@@ -1,6 +1,6 @@
 // Cutting the picture: every piece's texture lifted out of a copy of the picture
-// along the cut lines, then its resting place and fly-in drawn from the engine's
-// generator, reseeded first so the same puzzle always comes out the same.
+// along the cut lines, then its place on the table and fly-in drawn from the
+// engine's generator, reseeded first so the same puzzle always comes out the same.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -40,8 +40,12 @@ int PUZZLE_PIECES_SYSTEM::Narezator() {
     const int margin = 2 * static_cast<int>(static_cast<float>(g.cw) * g.d) + 2 * static_cast<int>(g.ch * 0.3);
     const ZST::iPOINT texSize(g.cw + margin, g.ch + margin);
     opt.typeBorder = 0;
+    FitView();
+    const std::vector<ZST::iPOINT> places = ScatterPlaces();
+    // The pieces come flying in from beyond the edges of the screen.
     const ZST::iPOINT ms = *Game->MS;
-    const int flyR = GAMETOOLS::MaxInt(ms.x, ms.y) + 200;
+    const ZST::fPOINT middle = view.ToTable(ZST::fPOINT(static_cast<float>(ms.x), static_cast<float>(ms.y)));
+    const float flyR = static_cast<float>(GAMETOOLS::MaxInt(ms.x, ms.y) + 200) / view.scale;
 
     for (int row = 0; row < countPieceY; ++row) {
         for (int col = 0; col < countPieceX; ++col) {
@@ -54,16 +58,16 @@ int PUZZLE_PIECES_SYSTEM::Narezator() {
             o.radius = ZST::iPOINT(g.cw, g.ch);
             o.borda = row == 0 || col == 0 || col == countPieceX - 1 || row == countPieceY - 1;
             o.rottata = opt.rotata ? Game->jrand.GetRandomI(0, 3, 0) : 0;
-            o.pos.x = Game->jrand.GetRandomI(startclip.x + g.cw / 2, endclip.x - g.cw / 2, 0);
-            o.pos.y = Game->jrand.GetRandomI(startclip.y + g.ch / 2, endclip.y - g.ch / 2, 0);
+            o.pos = places[static_cast<std::size_t>(row * countPieceX + col)];
             const float a = Game->jrand.GetRandomF(0, 6.2831855f, 0);
-            o.startPos = ZST::iPOINT(ms.x + static_cast<int>(std::cos(a) * static_cast<float>(flyR)),
-                                     ms.y + static_cast<int>(std::sin(a) * static_cast<float>(flyR)));
+            o.startPos = ZST::iPOINT(static_cast<int>(middle.x + std::cos(a) * flyR),
+                                     static_cast<int>(middle.y + std::sin(a) * flyR));
             auto* head = new ZOT::ZOTCUTVECTOR{0, 0, 0, nullptr};
             GAMETOOLS::IpointToCutVector(pts, head, kOutline);
             auto* piece = new PUZZLE_PIECES();
             piece->SetPoints(head);
             piece->InitPiece(o);
+            piece->spr->size = ZST::fPOINT(view.scale, view.scale);
             pieceList.push_back(piece);
             regularList.push_back(piece);
         }

@@ -25,8 +25,8 @@ void PUZZLE_PIECES_SYSTEM::RenderPieces() {
 int PUZZLE_PIECES_SYSTEM::DrawUnit(int i) {
     PUZZLE_PIECES* p = PieceAt(i);
     if (p->nstr != 0) return DrawPieceShadowNstr(i);
-    p->RenderShadow();
-    p->Render();
+    p->RenderShadow(view);
+    p->Render(view);
     return i;
 }
 
@@ -35,19 +35,20 @@ int PUZZLE_PIECES_SYSTEM::DrawPieceShadowNstr(int i) {
     int top = i;
     while (top > 0 && PieceAt(top - 1)->nstr == n) --top;
     // All shadows of a group first, so no shadow falls on a piece of its own group.
-    for (int k = i; k >= top; --k) PieceAt(k)->RenderShadow();
+    for (int k = i; k >= top; --k) PieceAt(k)->RenderShadow(view);
     for (int k = i; k >= top; --k) {
-        PieceAt(k)->Render();
+        PieceAt(k)->Render(view);
         RenderPieceEffects(PieceAt(k));
     }
     return top;
 }
 
 void PUZZLE_PIECES_SYSTEM::RenderPieceEffects(PUZZLE_PIECES* p) {
-    if (p->nstr == nstrGlow) p->RenderHelp(std::sin(timeGlow));
-    if (noBorder >= 0 && borderList[static_cast<std::size_t>(noBorder)] == p) p->RenderHelp(std::sin(timeBorF * 6.2f));
+    if (p->nstr == nstrGlow) p->RenderHelp(view, std::sin(timeGlow));
+    if (noBorder >= 0 && borderList[static_cast<std::size_t>(noBorder)] == p)
+        p->RenderHelp(view, std::sin(timeBorF * 6.2f));
     if (noGlowPiece >= 0 && regularList[static_cast<std::size_t>(noGlowPiece)] == p)
-        p->RenderHelp(std::sin(timeGlowPiece * 6.2f));
+        p->RenderHelp(view, std::sin(timeGlowPiece * 6.2f));
 }
 
 void PUZZLE_PIECES_SYSTEM::Odnoklasniki() {
@@ -57,7 +58,8 @@ void PUZZLE_PIECES_SYSTEM::Odnoklasniki() {
         PUZZLE_PIECES* p = PieceAt(i);
         if (p->vk != 0) {
             // The pocket's pieces slide with it.
-            const float x = p->spr->pos.x + off.x, y = p->spr->pos.y + off.y;
+            const ZST::fPOINT at = view.ToScreen(p->spr->pos);
+            const float x = at.x + off.x, y = at.y + off.y;
             p->RenderShadow(x, y);
             p->Render(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y)));
         } else if (p->height != 0) {

@@ -128,10 +128,12 @@ void PUZZLE_PIECES_SYSTEM::Campai(int i, int j) {
     float xa = 0, ya = 0, xb = 0, yb = 0;
     a->GetPos(&xa, &ya);
     b->GetPos(&xb, &yb);
-    partGlue->radius = static_cast<int>(a->radius.x / 1.5);
+    partGlue->radius = static_cast<int>(static_cast<float>(a->radius.x) / 1.5f * view.scale);
     char text[16];
     std::snprintf(text, sizeof text, "+%d", pts);
-    eCreateGlue(static_cast<int>((xb + xa) / 2), static_cast<int>((yb + ya) / 2), text);
+    // The sparks and the "+N" are drawn on the screen where the joint is seen.
+    const ZST::iPOINT at = OnScreen((xb + xa) / 2, (yb + ya) / 2);
+    eCreateGlue(at.x, at.y, text);
     countstr += 1;
     for (PUZZLE_PIECES* p : {a, b}) {
         if (p->nstr == 0)
@@ -198,9 +200,9 @@ ZST::iPOINT PUZZLE_PIECES_SYSTEM::HomePosition(const PUZZLE_PIECES* p) const {
     const ZST::iPOINT cell = regularList.front()->radius;
     const float w = static_cast<float>(frame->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2));
     const float h = static_cast<float>(frame->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2));
-    const ZST::iPOINT ms = *Game->MS;
-    return ZST::iPOINT(cell.x * p->icol + static_cast<int>(static_cast<float>(cell.x / 2) - w / 2 + ms.x),
-                       cell.y * p->irow + static_cast<int>(static_cast<float>(cell.y / 2) - h / 2 + ms.y));
+    // The target is centred on the table's origin.
+    return ZST::iPOINT(cell.x * p->icol + static_cast<int>(static_cast<float>(cell.x / 2) - w / 2),
+                       cell.y * p->irow + static_cast<int>(static_cast<float>(cell.y / 2) - h / 2));
 }
 
 int PUZZLE_PIECES_SYSTEM::TestFastCollector(int i) {
@@ -226,15 +228,12 @@ void PUZZLE_PIECES_SYSTEM::DisablePieces(int i) {
 }
 
 void PUZZLE_PIECES_SYSTEM::BorderToCenter() {
-    SetFrame();
     PUZZLE_PIECES* c0 = regularList.front();
     // One quarter turn at a time until the frame stands upright.
     if (c0->rottata > 0)
         for (int k = 0; k < 4 - c0->rottata; ++k) RotStr(c0->nstr, c0->GetPosX(), c0->GetPosY());
-    const float w = static_cast<float>(frame->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2));
-    const float h = static_cast<float>(frame->GetMyTexHeight(ZOT::ZENUM::WITHOUT_POWER_OF_2));
-    const int tx = static_cast<int>(frame->pos.x - w / 2.0 + c0->radius.x / 2);
-    const int ty = static_cast<int>(frame->pos.y - h / 2.0 + c0->radius.y / 2);
+    const ZST::iPOINT home = HomePosition(c0);
+    const int tx = home.x, ty = home.y;
     // The frame cannot be moved while locked; unlock it for its own step.
     regBr = 2;
     MoveStr(c0->nstr, static_cast<float>(tx - c0->GetPosX()), static_cast<float>(ty - c0->GetPosY()));

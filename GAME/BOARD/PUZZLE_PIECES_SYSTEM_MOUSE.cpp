@@ -1,6 +1,7 @@
 // The player's mouse on the table: which piece is under it, picking up a piece,
 // a group or a selection, dragging, dropping (which hands over to snapping),
-// quarter turns with the right button, and the hover glow.
+// quarter turns with the right button, and the hover glow. The mouse comes in
+// screen pixels and goes through the view before it meets a piece.
 #include <algorithm>
 #include <optional>
 
@@ -58,7 +59,8 @@ int PUZZLE_PIECES_SYSTEM::Press(float mx, float my) {
     ClickInPocket = pocket->MouseInPocket();
     xl = static_cast<int>(mx);
     yl = static_cast<int>(my);
-    numcatched = WhoIn(xl, yl);
+    const ZST::iPOINT t = AtTable(mx, my);
+    numcatched = WhoIn(t.x, t.y);
     if (numcatched == 0) {
         if (ClickInPocket && !pocket->show) return 0;
         SelectionStart();
@@ -82,7 +84,7 @@ int PUZZLE_PIECES_SYSTEM::Press(float mx, float my) {
         if (help && !IsHintPiece(p)) {
             HelpOff();
             // The piece is on top now: keep hold of it, not of whatever took its old place.
-            numcatched = WhoIn(xl, yl);
+            numcatched = WhoIn(t.x, t.y);
             return RELEASE_HINT;
         }
         ResetAllocation();
@@ -92,14 +94,17 @@ int PUZZLE_PIECES_SYSTEM::Press(float mx, float my) {
         SwapStrDown(p->nstr, true);
         Play(eElPickUp);
     }
-    numcatched = WhoIn(xl, yl);
+    numcatched = WhoIn(t.x, t.y);
     return 0;
 }
 
 int PUZZLE_PIECES_SYSTEM::Held(float mx, float my) {
+    const ZST::iPOINT t = AtTable(mx, my);
     if (numcatched != 0) {
-        const int dx = static_cast<int>(mx - static_cast<float>(xl));
-        const int dy = static_cast<int>(my - static_cast<float>(yl));
+        // Whole table units between where the mouse was and is, so a long drag
+        // adds up to exactly where the mouse went.
+        const ZST::iPOINT last = AtTable(static_cast<float>(xl), static_cast<float>(yl));
+        const int dx = t.x - last.x, dy = t.y - last.y;
         PUZZLE_PIECES* p = PieceAt(numcatched - 1);
         if (p->nstr == 0)
             p->glow = true;
@@ -110,11 +115,15 @@ int PUZZLE_PIECES_SYSTEM::Held(float mx, float my) {
         yl = static_cast<int>(my);
         return 0;
     }
-    videlXY1 = ZST::iPOINT(static_cast<int>(mx), static_cast<int>(my));
+    videlXY1 = t;
     // A band without width or height keeps the rectangle it had.
     if (videlXY0.x != videlXY1.x && videlXY0.y != videlXY1.y) {
-        allocation->SetPos(std::min(videlXY0.x, videlXY1.x), std::min(videlXY0.y, videlXY1.y));
-        allocation->SetSizePix(std::abs(videlXY1.x - videlXY0.x), std::abs(videlXY1.y - videlXY0.y));
+        const ZST::iPOINT a = OnScreen(static_cast<float>(std::min(videlXY0.x, videlXY1.x)),
+                                       static_cast<float>(std::min(videlXY0.y, videlXY1.y)));
+        const ZST::iPOINT b = OnScreen(static_cast<float>(std::max(videlXY0.x, videlXY1.x)),
+                                       static_cast<float>(std::max(videlXY0.y, videlXY1.y)));
+        allocation->SetPos(a.x, a.y);
+        allocation->SetSizePix(b.x - a.x, b.y - a.y);
     }
     return 0;
 }
@@ -191,7 +200,8 @@ int PUZZLE_PIECES_SYSTEM::Release() {
 int PUZZLE_PIECES_SYSTEM::Hover(float mx, float my) {
     if (showMagnifer) return 0;
     ClickInPocket = pocket->MouseInPocket();
-    numcatched = WhoIn(static_cast<int>(mx), static_cast<int>(my));
+    const ZST::iPOINT t = AtTable(mx, my);
+    numcatched = WhoIn(t.x, t.y);
     if (numcatched == 0) return 0;
     PUZZLE_PIECES* p = PieceAt(numcatched - 1);
     numcatched = 0;
@@ -213,8 +223,9 @@ int PUZZLE_PIECES_SYSTEM::RightPress(float mx, float my) {
         Play(eElRotationWrong);
         return 0;
     }
+    const ZST::iPOINT t = AtTable(mx, my);
     const bool wasFree = numcatched == 0;
-    if (wasFree) numcatched = WhoIn(static_cast<int>(mx), static_cast<int>(my));
+    if (wasFree) numcatched = WhoIn(t.x, t.y);
     if (numcatched == 0) {
         if (!help) return 0;
         HelpOff();
@@ -231,15 +242,15 @@ int PUZZLE_PIECES_SYSTEM::RightPress(float mx, float my) {
     if (p->vstr) {
         Play(eElRotation);
         for (PUZZLE_PIECES* q : pieceList)
-            if (q->vstr && q->inrotation <= 0) q->ChangeRot(mx, my);
+            if (q->vstr && q->inrotation <= 0) q->ChangeRot(static_cast<float>(t.x), static_cast<float>(t.y));
     } else if (p->nstr == 0) {
         if (p->inrotation <= 0) {
             Play(eElRotation);
-            p->ChangeRot(mx, my);
+            p->ChangeRot(static_cast<float>(t.x), static_cast<float>(t.y));
         }
     } else {
         Play(eElRotation);
-        RotStr(p->nstr, static_cast<int>(mx), static_cast<int>(my));
+        RotStr(p->nstr, t.x, t.y);
     }
     if (IsHintPiece(p)) return 0;
     HelpOff();
@@ -252,12 +263,14 @@ void PUZZLE_PIECES_SYSTEM::DropIntoPocket(PUZZLE_PIECES* p) {
 }
 
 void PUZZLE_PIECES_SYSTEM::PlaceInPocket(PUZZLE_PIECES* p) {
-    const int cell = regularList.front()->radius.x;
+    const int cell = static_cast<int>(static_cast<float>(regularList.front()->radius.x) * view.scale);
     // A piece larger than the pocket lies at its corner rather than asking the
-    // generator for an empty range.
+    // generator for an empty range. The pocket lies on the screen; its pieces
+    // keep table units like all others.
     const int y = Game->jrand.GetRandomI(0, std::max(0, pocket->h - cell), 0);
     const int x = Game->jrand.GetRandomI(0, std::max(0, pocket->w - cell), 0);
-    p->SetPos(x, y);
+    const ZST::iPOINT t = AtTable(static_cast<float>(x), static_cast<float>(y));
+    p->SetPos(t.x, t.y);
 }
 
 }  // namespace GAME

@@ -128,7 +128,7 @@ void PUZZLE_PIECES_SYSTEM::SelectionStart() {
     videl = true;
     int x = 0, y = 0;
     inp->GetMousePos(&x, &y);
-    videlXY0 = videlXY1 = ZST::iPOINT(x, y);
+    videlXY0 = videlXY1 = AtTable(static_cast<float>(x), static_cast<float>(y));
     allocation->SetSizePix(0, 0);
     allocation->SetPos(x, y);
 }

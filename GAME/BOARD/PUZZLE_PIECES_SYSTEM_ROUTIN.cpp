@@ -21,7 +21,11 @@ constexpr float kClipSpeed = 1000.0f;
 void PUZZLE_PIECES_SYSTEM::Routin() {
     const float dt = Game->GetDt();
     timePieceUp = numcatched == 0 ? 0 : timePieceUp + dt;
-    const int in = static_cast<int>(dt * kClipSpeed), out = static_cast<int>(dt * -kClipSpeed);
+    // The slide is as fast on the screen whatever the view's scale.
+    const int in = static_cast<int>(dt * kClipSpeed / view.scale), out = -in;
+    // The pocket lies on the screen; its far corner in table units.
+    const ZST::fPOINT pocketEnd =
+        view.ToTable(ZST::fPOINT(static_cast<float>(pocket->w), static_cast<float>(pocket->h)));
     for (int i = 0; i < Count(); ++i) {
         PUZZLE_PIECES* p = PieceAt(i);
         p->Update(renderborder);
@@ -33,8 +37,8 @@ void PUZZLE_PIECES_SYSTEM::Routin() {
         if (p->GetPosY() < startclip.y + r) PieceMove(i, 0, static_cast<float>(in));
         if (p->GetPosY() > endclip.y - r) PieceMove(i, 0, static_cast<float>(out));
         if (p->vk != 0) {
-            if (p->GetPosX() > pocket->w - p->radius.x / 1.2) PieceMove(i, static_cast<float>(out), 0);
-            if (p->GetPosY() > pocket->h - p->radius.y / 1.2) PieceMove(i, 0, static_cast<float>(out));
+            if (p->GetPosX() > pocketEnd.x - p->radius.x / 1.2) PieceMove(i, static_cast<float>(out), 0);
+            if (p->GetPosY() > pocketEnd.y - p->radius.y / 1.2) PieceMove(i, 0, static_cast<float>(out));
         }
     }
     HintParticles();
@@ -58,9 +62,10 @@ void PUZZLE_PIECES_SYSTEM::HintParticles() {
         const ZST::fPOINT off = pocket->Offset();
         for (const PUZZLE_PIECES* p : pieceList) {
             if (!IsHintPiece(p)) continue;
-            const int r = std::min(static_cast<int>(p->radius.x * 0.7), static_cast<int>(p->radius.y * 0.7));
+            const int r = static_cast<int>(static_cast<float>(std::min(p->radius.x, p->radius.y)) * 0.7f * view.scale);
             partHelp->SetZone(0, 0, r);
-            int x = p->GetPosX(), y = p->GetPosY();
+            const ZST::iPOINT at = OnScreen(p->spr->pos.x, p->spr->pos.y);
+            int x = at.x, y = at.y;
             if (p->vk != 0) {
                 x = static_cast<int>(static_cast<float>(x) + off.x);
                 y = static_cast<int>(static_cast<float>(y) + off.y);

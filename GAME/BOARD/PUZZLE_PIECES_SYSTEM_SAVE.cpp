@@ -1,15 +1,17 @@
 // The board to and from its saved file: the picture is cut again with the
-// stored options (cutting is deterministic) and every piece is put back.
+// stored options (cutting is deterministic) and every piece is put back, its
+// place scaled from the table it was saved on to the table of this screen.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/BOARD/PUZZLE_MESS_RES.h"
+#include "GAME/GameGlobals.h"
 #include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
+#include "GAME/KEEPING/PUZZLE_SCREEN_VARIANT.h"
 #include "GAME/BOARD/PUZZLE_SCORE.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZSPRITE.h"
@@ -57,6 +59,8 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
     s.regFastGlue = regFastGlue;
     s.regFinishP = regFinishP;
     s.res = res;
+    s.tableW = static_cast<float>(endclip.x - startclip.x);
+    s.tableH = static_cast<float>(endclip.y - startclip.y);
     s.cstr = countstr;
     for (const PUZZLE_PIECES* p : regularList)
         s.pieces.push_back({p->spr->pos.x, p->spr->pos.y, p->rottata, p->nstr, p->vk});
@@ -65,7 +69,7 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
     return true;
 }
 
-bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile, int res) {
+bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile) {
     ZOT::LogDebug("Loading... %s\n", path);
     SAVE_FILE s;
     if (!ReadSaveFile(path, s, nullptr)) return false;
@@ -87,13 +91,24 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
     if (s.regF > pieces || s.regBr > static_cast<int>(borderList.size()) || s.cstr >= pieces ||
         s.regFinishP > pieces)
         return false;
+    // A file from before the table had units of its own holds screen pixels of
+    // the screen it was saved on, the target in its middle, and 50 pixels of
+    // it around the table.
+    ZST::fPOINT origin(0, 0), saved(s.tableW, s.tableH);
+    if (s.tableW <= 0 || s.tableH <= 0) {
+        ZST::iPOINT screen;
+        ScreenSizeOfVariant(s.res, *Game, screen);
+        origin = ZST::fPOINT(static_cast<float>(screen.x) / 2, static_cast<float>(screen.y) / 2);
+        saved = ZST::fPOINT(static_cast<float>(std::max(1, screen.x - 100)), static_cast<float>(std::max(1, screen.y - 100)));
+    }
     // Pieces beyond the puzzle's count are ignored; missing ones keep the cut's layout.
     const std::size_t n = std::min(s.pieces.size(), regularList.size());
     for (std::size_t k = 0; k < n; ++k) {
         const SAVED_PIECE& from = s.pieces[k];
         PUZZLE_PIECES* p = regularList[k];
-        p->SetPos(static_cast<int>(from.x), static_cast<int>(from.y));
-        p->spr->pos = ZST::fPOINT(from.x, from.y);
+        const ZST::fPOINT at(from.x - origin.x, from.y - origin.y);
+        p->SetPos(static_cast<int>(at.x), static_cast<int>(at.y));
+        p->spr->pos = at;
         p->rottata = from.turn;
         p->RotationPoint();
         p->spr->rot = static_cast<float>(p->rottata) * 1.5708f;
@@ -119,12 +134,10 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
         SwapStrUp(FrameGroup(), true);
         noBorder = -2;
     }
-    ZOT::LogDebug("tmp = %d\nres = %d\n", s.res, res);
-    if (s.res != res) {
-        PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
-        delete messRess;
-        messRess = new PUZZLE_MESSAGE_RESOLUTION();
-    }
+    // Saved on another table, every unit keeps its place relative to the
+    // table's size, and whole groups come onto this one.
+    KeepOnTable(static_cast<float>(endclip.x - startclip.x) / saved.x,
+                static_cast<float>(endclip.y - startclip.y) / saved.y);
     state = 4;
     Score->SetScore(regScore);
     return true;

@@ -1,6 +1,7 @@
 // The player's aids on the table: the hint, sorting, the border-only view and
 // the ghost picture under the pieces.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "GAME/GameGlobals.h"
@@ -74,49 +75,37 @@ void PUZZLE_PIECES_SYSTEM::Sort() {
     Play(eToolSort);
     regGovno2 = true;
     if (regularList.empty()) return;
-    std::vector<PUZZLE_PIECES*> table;
-    std::copy_if(regularList.begin(), regularList.end(), std::back_inserter(table),
-                 [](const PUZZLE_PIECES* p) { return p->vk == 0; });
-    const int n = static_cast<int>(table.size());
-    const int q = n / 4 + 1;
-    const int s = regularList.front()->radius.x;
-    const ZST::iPOINT m = *Game->MS;
     // Groups stay whole where they are, and a piece faded by the border-only
     // view stays out of the way.
-    const auto sortable = [](const PUZZLE_PIECES* p) { return p->nstr == 0 && p->vk == 0 && p->show != 0; };
-    struct Area {
-        int x0, x1, y0, y1;
+    std::vector<PUZZLE_PIECES*> loose;
+    std::copy_if(regularList.begin(), regularList.end(), std::back_inserter(loose),
+                 [](const PUZZLE_PIECES* p) { return p->nstr == 0 && p->vk == 0 && p->show != 0; });
+    // Border pieces first, so the frame is laid out in the first rows.
+    std::stable_partition(loose.begin(), loose.end(), [](const PUZZLE_PIECES* p) { return p->borda; });
+    const TABLE_LOAD load = Load();
+    const TABLE_RECT table = view.ToTable(tableArea);
+    const float side = PlaceSide(load.cell);
+    // A place a group lies on is not free.
+    const auto open = [&](std::vector<ZST::fPOINT> all) {
+        std::erase_if(all, [&](ZST::fPOINT at) {
+            return std::any_of(regularList.begin(), regularList.end(), [&](const PUZZLE_PIECES* p) {
+                return p->nstr != 0 && p->vk == 0 && std::abs(p->spr->pos.x - at.x) < side &&
+                       std::abs(p->spr->pos.y - at.y) < side;
+            });
+        });
+        return all;
     };
-    const Area quarters[4] = {
-        {startclip.x + s, m.x - s, startclip.y + s, m.y - s},
-        {m.x + s, endclip.x - s, startclip.y + s, m.y - s},
-        {startclip.x + s, m.x - s, m.y + s, endclip.y - s},
-        {m.x + s, endclip.x - s, m.y + s, endclip.y - s},
-    };
-    const auto draw = [](int from, int to) {
-        return static_cast<int>(Game->jrand.GetRandomF(static_cast<float>(from), static_cast<float>(to), 0));
-    };
-    // Piece i of each quarter of the list in turn, into its quarter of the table.
-    for (int i = 0; i < q; ++i) {
-        for (int k = 0; k < 4; ++k) {
-            const int index = k * q + i;
-            if (index >= n || !sortable(table[static_cast<std::size_t>(index)])) continue;
-            const Area& a = quarters[k];
-            const int y = draw(a.y0, a.y1);
-            const int x = draw(a.x0, a.x1);
-            table[static_cast<std::size_t>(index)]->SetDestPoint(ZST::iPOINT(x, y));
-        }
+    std::vector<ZST::fPOINT> places = open(FreePlaces(table, load));
+    if (places.size() < loose.size()) places = open(AllPlaces(table, load));
+    if (places.size() < loose.size()) places = AllPlaces(table, load);
+    // Rows top to bottom, each left to right.
+    std::stable_sort(places.begin(), places.end(), [](ZST::fPOINT a, ZST::fPOINT b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    for (std::size_t i = 0; i < loose.size() && !places.empty(); ++i) {
+        const ZST::fPOINT at = places[i % places.size()];
+        loose[i]->SetDestPoint(ZST::iPOINT(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))));
     }
-    // The picture's corners into the table's.
-    const std::size_t all = regularList.size(), cols = static_cast<std::size_t>(countPieceX);
-    const std::pair<std::size_t, ZST::iPOINT> corners[] = {
-        {0, {startclip.x + s, startclip.y + s}},
-        {cols - 1, {endclip.x - s, startclip.y + s}},
-        {all - cols, {startclip.x + s, endclip.y - s}},
-        {all - 1, {endclip.x - s, endclip.y - s}},
-    };
-    for (const auto& [index, at] : corners)
-        if (sortable(regularList[index])) regularList[index]->SetDestPoint(at);
 }
 
 bool PUZZLE_PIECES_SYSTEM::SetBorder() {
@@ -125,13 +114,7 @@ bool PUZZLE_PIECES_SYSTEM::SetBorder() {
     return Toggle(renderborder);
 }
 
-bool PUZZLE_PIECES_SYSTEM::bShowFrame() {
-    // Where and how large the finished puzzle will lie.
-    frame->size = ZST::fPOINT(1, 1);
-    SetFrame();
-    return Toggle(showFrame);
-}
-
-void PUZZLE_PIECES_SYSTEM::SetFrame() { frame->SetPos(Game->MS->x, Game->MS->y); }
+// Where and how large the finished puzzle will lie: the target.
+bool PUZZLE_PIECES_SYSTEM::bShowFrame() { return Toggle(showFrame); }
 
 }  // namespace GAME

@@ -65,6 +65,8 @@ void ReadHeader(const pugi::xml_node& root, SAVE_FILE& s) {
     s.regFastGlue = root.attribute("regFastGlue").as_int();
     s.regFinishP = root.attribute("regFinishP").as_int();
     s.res = root.attribute("regRes").as_int();
+    s.tableW = root.attribute("tableW").as_float();
+    s.tableH = root.attribute("tableH").as_float();
     s.cstr = root.attribute("cstr").as_int();
 }
 
@@ -111,6 +113,8 @@ bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) 
          {s.regH, s.regCg, s.regScore, s.regPafos, s.regBr, s.regF, s.regFastGlue, s.regFinishP, s.cstr})
         if (!Count(count)) return Refuse(reason, "Неверный\nсчёт сборки");
     if (!Seconds(s.regT) || !Seconds(s.regTa)) return Refuse(reason, "Неверное\nвремя");
+    if (!Place(s.tableW) || !Place(s.tableH) || s.tableW < 0 || s.tableH < 0)
+        return Refuse(reason, "Кусочек\nвне стола");
     for (const pugi::xml_node& p : root.children("Piece")) {
         SAVED_PIECE piece{p.attribute("posx").as_float(), p.attribute("posy").as_float(), p.attribute("trt").as_int(),
                           p.attribute("nstr").as_int(), p.attribute("BK").as_int() != 0 ? 1 : 0};
@@ -164,6 +168,8 @@ bool WriteSaveFile(const std::string& path, const SAVE_FILE& s) {
     Put(root, "regFastGlue", s.regFastGlue);
     Put(root, "regFinishP", s.regFinishP);
     Put(root, "regRes", s.res);
+    Put(root, "tableW", static_cast<double>(s.tableW));
+    Put(root, "tableH", static_cast<double>(s.tableH));
     Put(root, "cstr", s.cstr);
     for (const SAVED_PIECE& p : s.pieces) {
         pugi::xml_node node = root.append_child("Piece");

@@ -10,7 +10,7 @@
 namespace GAME {
 
 struct SAVED_PIECE {
-    float x = 0, y = 0;
+    float x = 0, y = 0;  // table units; screen pixels in a file without a table
     int turn = 0;   // quarter turns clockwise, 0-3
     int group = 0;  // 0 for a loose piece
     int pocket = 0;
@@ -31,6 +31,9 @@ struct SAVE_FILE {
     bool regGovno = false, regGovno2 = false;
     int regFastGlue = 0, regFinishP = 0;
     int res = 0;   // the screen-size class at saving
+    // The table's size in table units at saving, centred on the target; 0 in
+    // files written before the table had units of its own.
+    float tableW = 0, tableH = 0;
     int cstr = 0;  // the last group number handed out
     std::vector<SAVED_PIECE> pieces;  // grid order
 

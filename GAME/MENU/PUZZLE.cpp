@@ -216,12 +216,12 @@ void PUZZLE::Reset(ZOT::ZENUM::SCREEN_RES res) {
     ZOT::LogDebug("dificult...\n");
     if (Dificult) Dificult->Reset();
     ZOT::LogDebug("piece system...\n");
-    if (pPieceSys) {
-        pPieceSys->SetClip(W, H);
-        pPieceSys->Reset(H - (Dificult ? Dificult->GetWidth() : 0));
-    }
     ZOT::LogDebug("Reset player panel\n");
     if (pp) pp->SetPos(W / 2, static_cast<int>(static_cast<float>(H) * 0.97f));
+    if (pPieceSys) {
+        pPieceSys->SetTable(W, pp ? pp->Top() : H - 50);
+        pPieceSys->Reset(H - (Dificult ? Dificult->GetWidth() : 0));
+    }
     for (FRAME_CHOISE_GROUP* g : framesGroupList) g->SetPos(W / 2, H / 2);
     if (!framesGroupList.empty()) tfg = framesGroupList.back();
     sPanel->SetPos(W, H);

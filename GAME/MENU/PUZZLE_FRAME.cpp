@@ -212,8 +212,7 @@ void PUZZLE::UpdatePlaying() {
     }
     if (UpdateLevelOptions()) return;
     const int p = pp->Update(0, 0);
-    // The question about another screen size is answered before any tool is used.
-    if (p != 0 && !pPieceSys->messRess) {
+    if (p != 0) {
         pPieceSys->HelpOff();
         PanelCommand(p);
         return;

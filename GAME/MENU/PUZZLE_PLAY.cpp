@@ -84,14 +84,15 @@ void PUZZLE::StartSave() {
     if (!f) return;  // nothing selected, or a save that cannot be opened
     ZOT::LogDebug("Loading save\n");
     NewBoard();
-    if (!pPieceSys->LoadPuzzleState(f->adrSave.c_str(), profile->GetSettings(), curres)) {
+    // The table ends above the play panel: the save is fitted to that table.
+    InitPlayPanel();
+    if (!pPieceSys->LoadPuzzleState(f->adrSave.c_str(), profile->GetSettings())) {
         DeleteBoard();
         return;
     }
     pPieceSys->Reset(0);
     pPieceSys->SetColored(static_cast<ZOT::ZENUM::COLORS>(profile->GetSettings()->color));
     MenuState = PLAYING;
-    InitPlayPanel();
 }
 
 void PUZZLE::LoadSaves() {
@@ -155,6 +156,7 @@ void PUZZLE::InitPlayPanel() {
         pp = new PLAY_PANEL(chGAME_PLAY_PANEL);
     }
     pp->SetPos(ScrW / 2, static_cast<int>(static_cast<float>(ScrH) * 0.97f));
+    if (pPieceSys) pPieceSys->SetTable(ScrW, pp->Top());
 }
 
 void PUZZLE::LeaveBoard(const char* log) {

@@ -1,6 +1,8 @@
 #include "tests/board/BoardTest.h"
 
 #include "GAME/GameGlobals.h"
+#include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "gfx/HELPERS/ZSPRITE.h"
 #include "gfx/HELPERS/PARTICLE.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "tests/gfx/TestPictures.h"
@@ -82,3 +84,22 @@ void BoardTest::Drive(GAME::PUZZLE_PIECES_SYSTEM* board) {
 }
 
 std::vector<int>& BoardTest::Results() { return results; }
+
+GAME::TABLE_RECT BoardTest::CellBox(const GAME::PUZZLE_PIECES* p, bool destination) {
+    const ZST::iPOINT cell = (p->rottata & 1) ? ZST::iPOINT(p->radius.y, p->radius.x) : p->radius;
+    const float x = destination ? static_cast<float>(p->destPoint.x) : p->spr->pos.x;
+    const float y = destination ? static_cast<float>(p->destPoint.y) : p->spr->pos.y;
+    const float hw = static_cast<float>(cell.x) / 2, hh = static_cast<float>(cell.y) / 2;
+    return {x - hw, y - hh, x + hw, y + hh};
+}
+
+void BoardTest::ExpectApart(const std::vector<GAME::PUZZLE_PIECES*>& pieces, bool destination) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+            const GAME::TABLE_RECT a = CellBox(pieces[i], destination), b = CellBox(pieces[j], destination);
+            EXPECT_TRUE(a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0)
+                << "pieces " << pieces[i]->icol << "," << pieces[i]->irow << " and " << pieces[j]->icol << ","
+                << pieces[j]->irow;
+        }
+    }
+}

@@ -42,6 +42,11 @@ protected:
     // What the board's Update returned since it started playing, but the zeros.
     static std::vector<int>& Results();
     const std::vector<ZOT::RecordedPrimitive>& Drawn() { return game.recorder().Primitives(); }
+    // The box of p's cell as it lies (a quarter turn swaps its sides) around its
+    // place, or around where it is flying to.
+    static GAME::TABLE_RECT CellBox(const GAME::PUZZLE_PIECES* p, bool destination);
+    // No two of `pieces` overlap by their cell boxes.
+    static void ExpectApart(const std::vector<GAME::PUZZLE_PIECES*>& pieces, bool destination);
 
     HeadlessGame game{1024, 768, false};
     GAME::PUZZLE_PLAYER_PROFILE record{};

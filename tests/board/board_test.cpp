@@ -51,19 +51,16 @@ TEST_F(BoardTest, ResetRefitsThePreviewAndSpreadsTheTableOverTheClipArea) {
     EXPECT_EQ(board->frame->pos.y, 200.0f);
     EXPECT_EQ(board->frameGrid->pos.y, 200.0f);
 
-    board->SetClip(1000, 700);
+    board->SetTable(1000, 650);
     board->state = 4;
     board->Reset(0);
-    EXPECT_EQ(board->startclip, ZST::iPOINT(50, 50));
-    EXPECT_EQ(board->endclip, ZST::iPOINT(950, 650));
-    EXPECT_EQ(board->frame->pos.x, 512.0f);
-    EXPECT_EQ(board->frame->pos.y, 384.0f);
     const ZSPRITE& table = *board->Colored;
     EXPECT_EQ(table.data.v[2].x, 900.0f);
     EXPECT_EQ(table.data.v[2].y, 600.0f);
     EXPECT_EQ(table.data.v[2].tx, 1.0f);
-    EXPECT_EQ(table.HotSpot, ZST::iPOINT(450, 300));
-    EXPECT_EQ(table.pos.x, 512.0f);
+    EXPECT_EQ(table.HotSpot, ZST::iPOINT(0, 0));
+    EXPECT_EQ(table.pos.x, 50.0f);
+    EXPECT_EQ(table.pos.y, 50.0f);
     board->SetColored(ZOT::ZENUM::SHI);
     EXPECT_EQ(table.data.col, 0xFFBD683Du);
 }
@@ -101,8 +98,10 @@ TEST_F(BoardTest, ACutPuzzleFliesInAndComesToRestOnTheTable) {
     std::vector<ZOT::ZOTTEX> textures;
     for (const PUZZLE_PIECES* p : board->pieceList) textures.push_back(p->spr->GetTexture());
     // Everything starts off screen.
-    for (const PUZZLE_PIECES* p : board->pieceList)
-        EXPECT_TRUE(p->GetPosX() < 0 || p->GetPosY() < 0 || p->GetPosX() > 1024 || p->GetPosY() > 768);
+    for (const PUZZLE_PIECES* p : board->pieceList) {
+        const ZST::iPOINT s = board->OnScreen(p->spr->pos.x, p->spr->pos.y);
+        EXPECT_TRUE(s.x < 0 || s.y < 0 || s.x > 1024 || s.y > 768);
+    }
 
     SetDt(1.0f / 60);
     for (int frame = 0; frame < 150; ++frame) board->Update(0, 0);

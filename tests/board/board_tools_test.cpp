@@ -167,46 +167,34 @@ TEST_F(ToolsTest, TheHintOffersOnlyWhatThePlayerMayTake) {
     EXPECT_FALSE(Board(Picture(400, 300), 3, 0)->Help());
 }
 
-TEST_F(ToolsTest, SortingSendsLoosePiecesToTheQuartersAndCornersAndLeavesGroupsAndThePocket) {
+TEST_F(ToolsTest, SortingLaysLoosePiecesInRowsAroundTheTargetAndLeavesGroupsAndThePocket) {
     auto board = Settled();
     const auto piece = [&](int i) { return board->regularList[static_cast<std::size_t>(i)]; };
-    // Ten pieces on the table (one group of two among them) and two in the
-    // pocket: four passes of three, the last quarter of the list holding one.
+    // Ten pieces on the table (one group of two among them) and two in the pocket.
     piece(5)->nstr = piece(6)->nstr = 7;
     piece(9)->vk = piece(10)->vk = 1;
     std::vector<ZST::iPOINT> before;
     for (const PUZZLE_PIECES* p : board->regularList) before.push_back(p->destPoint);
     board->Sort();
     EXPECT_TRUE(board->regGovno2);
-
-    const int s = piece(0)->radius.x, l = 50 + s, r = 974 - s, t = 50 + s, b = 718 - s;
-    enum Where { TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, STAYS };
-    const struct {
-        int index;
-        Where where;
-    } quarters[] = {{1, TOP_LEFT}, {2, TOP_LEFT}, {4, TOP_RIGHT}, {7, BOTTOM_LEFT},
-                    {5, STAYS},    {6, STAYS},    {9, STAYS},     {10, STAYS}};
-    for (const auto& q : quarters) {
-        SCOPED_TRACE(testing::Message() << "piece " << q.index);
-        const ZST::iPOINT d = piece(q.index)->destPoint;
-        const bool left = d.x >= l && d.x <= 512 - s, right = d.x >= 512 + s && d.x <= r;
-        const bool top = d.y >= t && d.y <= 384 - s, bottom = d.y >= 384 + s && d.y <= b;
-        switch (q.where) {
-            case TOP_LEFT: EXPECT_TRUE(left && top); break;
-            case TOP_RIGHT: EXPECT_TRUE(right && top); break;
-            case BOTTOM_LEFT: EXPECT_TRUE(left && bottom); break;
-            case STAYS: EXPECT_EQ(d, before[static_cast<std::size_t>(q.index)]); break;
-        }
+    for (const int i : {5, 6, 9, 10}) EXPECT_EQ(piece(i)->destPoint, before[static_cast<std::size_t>(i)]) << i;
+    std::vector<PUZZLE_PIECES*> sorted;
+    for (const int i : {0, 1, 2, 3, 4, 7, 8, 11}) sorted.push_back(piece(i));
+    ExpectApart(sorted, true);
+    // On the table around the 400 x 300 target, never on it.
+    for (const PUZZLE_PIECES* p : sorted) {
+        SCOPED_TRACE(testing::Message() << "piece " << p->icol << "," << p->irow);
+        const GAME::TABLE_RECT box = CellBox(p, true);
+        EXPECT_TRUE(box.x1 <= -200 || box.x0 >= 200 || box.y1 <= -150 || box.y0 >= 150);
+        EXPECT_GE(box.x0, board->startclip.x);
+        EXPECT_LE(box.x1, board->endclip.x);
+        EXPECT_GE(box.y0, board->startclip.y);
+        EXPECT_LE(box.y1, board->endclip.y);
     }
-    // The picture's corners go exactly into the table's.
-    EXPECT_EQ(piece(0)->destPoint, ZST::iPOINT(l, t));
-    EXPECT_EQ(piece(3)->destPoint, ZST::iPOINT(r, t));
-    EXPECT_EQ(piece(8)->destPoint, ZST::iPOINT(l, b));
-    EXPECT_EQ(piece(11)->destPoint, ZST::iPOINT(r, b));
-    // They fly there, and stop within a few pixels.
+    // They fly there, and stop within a few units.
     player.Wait(1.2f);
-    EXPECT_NEAR(piece(11)->GetPosX(), r, 6);
-    EXPECT_NEAR(piece(11)->GetPosY(), b, 6);
+    EXPECT_NEAR(piece(11)->GetPosX(), piece(11)->destPoint.x, 6);
+    EXPECT_NEAR(piece(11)->GetPosY(), piece(11)->destPoint.y, 6);
 }
 
 TEST_F(ToolsTest, SortingWithFewPiecesOnTheTableMovesOnlyThose) {
@@ -214,13 +202,11 @@ TEST_F(ToolsTest, SortingWithFewPiecesOnTheTableMovesOnlyThose) {
     player.Wait(2.5f);
     ASSERT_EQ(board->regularList.size(), 4u);
     const auto piece = [&](int i) { return board->regularList[static_cast<std::size_t>(i)]; };
-    const int s = piece(0)->radius.x;
-    // Two on the table: the top-left corner and the bottom-right one.
+    // Two on the table, two in the pocket.
     piece(1)->vk = piece(2)->vk = 1;
     const ZST::iPOINT pocket1 = piece(1)->destPoint, pocket2 = piece(2)->destPoint;
     board->Sort();
-    EXPECT_EQ(piece(0)->destPoint, ZST::iPOINT(50 + s, 50 + s));
-    EXPECT_EQ(piece(3)->destPoint, ZST::iPOINT(974 - s, 718 - s));
+    ExpectApart({piece(0), piece(3)}, true);
     EXPECT_EQ(piece(1)->destPoint, pocket1);
     EXPECT_EQ(piece(2)->destPoint, pocket2);
     // Nothing on the table: nothing moves, but sorting was used.
@@ -315,8 +301,9 @@ TEST_F(ToolsTest, APieceInThePocketTravelsWithItAndIsOutOfReachWhileItIsClosed) 
         player.Step();
         if (Drawn().empty()) continue;  // no frame drawn in this step
         const ZST::fPOINT drawn = DrawnAt(p);
-        EXPECT_EQ(drawn.x, static_cast<float>(static_cast<int>(p->spr->pos.x + pocket.Offset().x)));
-        EXPECT_EQ(drawn.y, static_cast<float>(static_cast<int>(p->spr->pos.y + pocket.Offset().y)));
+        const ZST::fPOINT seen = board->view.ToScreen(p->spr->pos);
+        EXPECT_EQ(drawn.x, static_cast<float>(static_cast<int>(seen.x + pocket.Offset().x)));
+        EXPECT_EQ(drawn.y, static_cast<float>(static_cast<int>(seen.y + pocket.Offset().y)));
     }
     ASSERT_FALSE(pocket.show);
     EXPECT_EQ(ZST::iPOINT(p->GetPosX(), p->GetPosY()), at);
@@ -328,10 +315,12 @@ TEST_F(ToolsTest, APieceInThePocketTravelsWithItAndIsOutOfReachWhileItIsClosed) 
     ASSERT_NE(q, nullptr);
     player.Drag(from, kButtonAt);
     EXPECT_NE(q->vk, 0);
-    EXPECT_GE(q->GetPosX(), 0);
-    EXPECT_LE(q->GetPosX(), pocket.w - q->radius.x);
-    EXPECT_GE(q->GetPosY(), 0);
-    EXPECT_LE(q->GetPosY(), pocket.h - q->radius.x);
+    const ZST::iPOINT inPocket = board->OnScreen(static_cast<float>(q->GetPosX()), static_cast<float>(q->GetPosY()));
+    const int cell = static_cast<int>(static_cast<float>(q->radius.x) * board->view.scale);
+    EXPECT_GE(inPocket.x, 0);
+    EXPECT_LE(inPocket.x, pocket.w - cell);
+    EXPECT_GE(inPocket.y, 0);
+    EXPECT_LE(inPocket.y, pocket.h - cell);
     player.Click(kButtonAt.x, kButtonAt.y);
     player.Wait(0.6f);
     EXPECT_TRUE(Takeable(*board, q));

@@ -64,17 +64,25 @@ TEST_F(CutTest, LayoutIsDrawnPieceByPieceInAFixedOrder) {
     auto board = Board(Picture(800, 600), 3, 1.0f, true);
     board->Narezator();
     ASSERT_EQ(board->regularList.size(), 12u);
-    // The same draws by hand: turn, resting x and y, fly-in angle, fly-in speed.
+    // The same draws by hand: the places around the target shuffled, then per
+    // piece its turn, fly-in angle and fly-in speed.
     ZOT::ST_RANDOM r;
-    const int flyR = 512 + 200;
+    const GAME::TABLE_VIEW& v = board->view;
+    std::vector<ZST::fPOINT> places = GAME::FreePlaces(v.ToTable(board->tableArea), {{800, 600}, {200, 200}, 12});
+    ASSERT_GE(places.size(), 12u);
+    for (std::size_t i = places.size(); i > 1; --i)
+        std::swap(places[i - 1], places[static_cast<std::size_t>(r.GetRandomI(0, static_cast<int>(i) - 1, 0))]);
+    const ZST::fPOINT middle = v.ToTable(ZST::fPOINT(512, 384));
+    const float flyR = (512 + 200) / v.scale;
     for (const PUZZLE_PIECES* p : board->regularList) {
         SCOPED_TRACE(testing::Message() << p->icol << "," << p->irow);
         EXPECT_EQ(p->rottata, r.GetRandomI(0, 3, 0));
-        const int x = r.GetRandomI(50 + 100, 1024 - 50 - 100, 0);
-        const int y = r.GetRandomI(50 + 100, 768 - 50 - 100, 0);
+        const ZST::fPOINT place = places[static_cast<std::size_t>(p->irow * 4 + p->icol)];
+        const int x = static_cast<int>(std::lround(place.x)), y = static_cast<int>(std::lround(place.y));
         EXPECT_EQ(p->destPoint, ZST::iPOINT(x, y));
         const float a = r.GetRandomF(0, 6.2831855f, 0);
-        const ZST::iPOINT start(512 + static_cast<int>(std::cos(a) * flyR), 384 + static_cast<int>(std::sin(a) * flyR));
+        const ZST::iPOINT start(static_cast<int>(middle.x + std::cos(a) * flyR),
+                                static_cast<int>(middle.y + std::sin(a) * flyR));
         EXPECT_EQ(p->spr->pos.x, static_cast<float>(start.x));
         EXPECT_EQ(p->spr->pos.y, static_cast<float>(start.y));
         const float speed = r.GetRandomF(0.5f, 0.8f, 0);

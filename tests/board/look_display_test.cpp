@@ -50,20 +50,21 @@ TEST(BoardOnDisplay, ThreeHundredPiecesSettleOnTheTableWithShadows) {
     GAME::PUZZLE_PIECES* piece = board->pieceList.front();
     const Screen lit = draw([&] {
         board->Colored->Render(0);
-        piece->Render();
+        piece->Render(board->view);
     });
     const Screen shaded = draw([&] {
         board->Colored->Render(0);
-        piece->RenderShadow();
-        piece->Render();
+        piece->RenderShadow(board->view);
+        piece->Render(board->view);
     });
+    const ZST::iPOINT at = board->OnScreen(piece->spr->pos.x, piece->spr->pos.y);
     long n = 0, sumX = 0, sumY = 0;
     for (int y = 0; y < 768; ++y) {
         for (int x = 0; x < 1024; ++x) {
             if (Lum(shaded.At(x, y)) * 2 >= Lum(lit.At(x, y))) continue;
             ++n;
-            sumX += x - piece->GetPosX();
-            sumY += y - piece->GetPosY();
+            sumX += x - at.x;
+            sumY += y - at.y;
         }
     }
     EXPECT_GT(n, 40);

@@ -11,6 +11,8 @@
 #include "tests/board/BoardTest.h"
 
 using GAME::PUZZLE_PIECES;
+// Table units drawn as screen pixels.
+const GAME::TABLE_VIEW kNoView{};
 
 class PieceTest : public BoardTest {
 protected:
@@ -264,36 +266,36 @@ TEST_F(PieceTest, DrawingShowsShadowTintAndGlow) {
     using ZOT::ZENUM::BLEND_SHADOW;
     // Resting: the shadow 2 pixels down-right at alpha 0.8, then the piece.
     expect(draw([&] {
-               p->RenderShadow();
-               p->Render();
+               p->RenderShadow(kNoView);
+               p->Render(kNoView);
            }),
            {{282, 182, 0xCC000000u, BLEND_NORMAL}, {280, 180, 0xFFFFFFFFu, BLEND_NORMAL}});
     // Lifted: 12 pixels away at alpha 0.4.
     p->height = 1.0f;
-    expect(draw([&] { p->RenderShadow(); }), {{292, 192, 0x66000000u, BLEND_NORMAL}});
+    expect(draw([&] { p->RenderShadow(kNoView); }), {{292, 192, 0x66000000u, BLEND_NORMAL}});
     p->height = 0;
     // Hover glow and selection tint.
     p->glow = true;
     p->vstr = true;
-    expect(draw([&] { p->Render(); }),
+    expect(draw([&] { p->Render(kNoView); }),
            {{280, 180, 0xFF8C8CFFu, BLEND_NORMAL}, {280, 180, 0x14FFFFFFu, BLEND_SHADOW}});
     // A piece placed for good does not glow on the board, but does where it is drawn elsewhere.
     p->vstr = false;
     p->fixedPos = true;
-    expect(draw([&] { p->Render(); }), {{280, 180, 0xFFFFFFFFu, BLEND_NORMAL}});
+    expect(draw([&] { p->Render(kNoView); }), {{280, 180, 0xFFFFFFFFu, BLEND_NORMAL}});
     expect(draw([&] { p->Render(50, 60); }), {{30, 40, 0xFFFFFFFFu, BLEND_NORMAL}, {30, 40, 0x14FFFFFFu, BLEND_SHADOW}});
     // The hint pulses with the clock.
     p->help = true;
     const double f = (1 - std::sin(0.005 * Game->jtime.GetCurTime())) * 0.4;
-    const auto pulse = draw([&] { p->Render(); });
+    const auto pulse = draw([&] { p->Render(kNoView); });
     ASSERT_EQ(pulse.size(), 2u);
     EXPECT_EQ(pulse[1].blend, BLEND_SHADOW);
     EXPECT_NEAR(static_cast<double>(pulse[1].colour >> 24), f * 255, 1.0);
     // Fading: drawn see-through, without shadow or glow.
     p->show = 0.5f;
     expect(draw([&] {
-               p->RenderShadow();
-               p->Render();
+               p->RenderShadow(kNoView);
+               p->Render(kNoView);
            }),
            {{280, 180, 0x80FFFFFFu, BLEND_NORMAL}});
 }

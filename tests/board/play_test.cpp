@@ -87,11 +87,21 @@ TEST_F(BoardTest, ARubberBandKeepsASelectionOfTwoUnitsAndCarriesItWithoutGluing)
     PUZZLE_PIECES* a = board->regularList[5];
     PUZZLE_PIECES* b = board->regularList[6];     // a's right neighbour
     PUZZLE_PIECES* left = board->regularList[4];  // a's left neighbour
-    // a and b side by side but too far apart to snap, the rest out of the way.
-    for (PUZZLE_PIECES* p : board->pieceList) p->SetPos(900, 650);
-    a->SetPos(300, 400);
-    b->SetPos(430, 400);
-    left->SetPos(600, 600);
+    // a and b side by side but too far apart to snap, the rest out of the way;
+    // placed and checked where the screen shows them (the table is at its own
+    // size on this screen, so a pixel is a table unit).
+    ASSERT_EQ(board->view.scale, 1.0f);
+    const auto place = [&](PUZZLE_PIECES* p, int x, int y) {
+        const ZST::iPOINT t = board->AtTable(static_cast<float>(x), static_cast<float>(y));
+        p->SetPos(t.x, t.y);
+    };
+    const auto seen = [&](const PUZZLE_PIECES* p) {
+        return board->OnScreen(static_cast<float>(p->GetPosX()), static_cast<float>(p->GetPosY()));
+    };
+    for (PUZZLE_PIECES* p : board->pieceList) place(p, 900, 650);
+    place(a, 300, 400);
+    place(b, 430, 400);
+    place(left, 600, 600);
     player.Step();
 
     // Around one piece only: the selection is dropped on release.
@@ -105,8 +115,8 @@ TEST_F(BoardTest, ARubberBandKeepsASelectionOfTwoUnitsAndCarriesItWithoutGluing)
     // a selection never glues.
     player.Drag({300, 400}, {700, 600});
     player.Wait(0.7f);
-    EXPECT_EQ(At(a), ZST::iPOINT(700, 600));
-    EXPECT_EQ(At(b), ZST::iPOINT(830, 600));
+    EXPECT_EQ(seen(a), ZST::iPOINT(700, 600));
+    EXPECT_EQ(seen(b), ZST::iPOINT(830, 600));
     EXPECT_EQ(a->nstr, 0);
     // A press on the bare table drops the selection; the piece alone then glues.
     player.Click(500, 150);
@@ -152,13 +162,15 @@ TEST_F(BoardTest, TheFinishedFrameCannotBeTakenOrTurnedAndStaysCentred) {
     EXPECT_EQ(At(corner), home);
     EXPECT_EQ(corner->rottata, 0);
 
-    // On a larger screen it moves to the new middle and stays there.
+    // On a larger screen it stays at home on the table, which the screen shows
+    // in its new middle.
+    const ZST::iPOINT seen = board->OnScreen(static_cast<float>(corner->GetPosX()), static_cast<float>(corner->GetPosY()));
     game.game->ChangeResolution(1280, 1024, false);
-    board->SetClip(1280, 1024);
+    board->SetTable(1280, 974);
     board->Reset(0);
     player.Wait(0.2f);
-    EXPECT_EQ(At(corner), board->HomePosition(corner));
-    EXPECT_NE(At(corner), home);
+    EXPECT_EQ(At(corner), home);
+    EXPECT_NE(board->OnScreen(static_cast<float>(corner->GetPosX()), static_cast<float>(corner->GetPosY())), seen);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "GAME/GLOBAL_VARIBLES.h"
-#include "GAME/BOARD/PUZZLE_MESS_RES.h"
 #include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/PackScope.h"
@@ -69,7 +68,8 @@ void JoinRight(ScriptedPlayer& player, PUZZLE_PIECES_SYSTEM& board, const PUZZLE
     const ZST::iPOINT off = offsets[a->rottata];
     ZST::iPOINT at;
     ASSERT_TRUE(ScriptedPlayer::GrabPoint(board, b, &at));
-    player.Drag(at, {at.x + a->GetPosX() + off.x - b->GetPosX(), at.y + a->GetPosY() + off.y - b->GetPosY()});
+    player.Drag(at, ScriptedPlayer::Shifted(
+                        board, at, {a->GetPosX() + off.x - b->GetPosX(), a->GetPosY() + off.y - b->GetPosY()}));
     player.Wait(0.6f);
 }
 
@@ -132,13 +132,12 @@ TEST_F(SaveTest, AResumedPuzzleHasEveryPieceRegisterAndEdgeItWasSavedWith) {
     board.reset();
 
     auto resumed = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-    ASSERT_TRUE(resumed->LoadPuzzleState(path.c_str(), &record, kRes));
+    ASSERT_TRUE(resumed->LoadPuzzleState(path.c_str(), &record));
     resumed->Reset(0);
     Drive(resumed.get());
     const PUZZLE_PIECES_SYSTEM& b = *resumed;
     EXPECT_EQ(b.state, 4);
     EXPECT_EQ(b.saveAdr, path);
-    EXPECT_EQ(b.messRess, nullptr);
     EXPECT_TRUE(b.opt.rotata);
     EXPECT_EQ(b.pointsPieces, edges);  // cut with the very same distortion
     ASSERT_EQ(b.regularList.size(), kept.size());
@@ -238,45 +237,79 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheCutOrForAFinishedPicture) {
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
-TEST_F(SaveTest, APuzzleSavedAtAnotherScreenSizeGoesOnOnlyWhenThePlayerSaysSo) {
-    Pack(C_NAME_PACK_GUI, C_PAS_GUI,
-         {{chWINDOWMINI, {480, 300}}, {chBUTTON_OK, {4 * 96, 48}}, {chBUTTON_CANCEL, {4 * 96, 48}}});
-    ValidFile();
-    const std::string path = dir + "1.pzl";
-    for (const bool goOn : {true, false}) {
-        SCOPED_TRACE(goOn ? "go on" : "leave");
-        auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-        ASSERT_TRUE(board->LoadPuzzleState(path.c_str(), &record, kRes + 1));
-        board->Reset(0);
-        ASSERT_NE(board->messRess, nullptr);
-        Results().clear();
-        Drive(board.get());
-        // The puzzle waits behind the question: no time passes, no piece is taken.
-        const float played = board->regTa;
-        ZST::iPOINT at;
-        ASSERT_TRUE(ScriptedPlayer::GrabPoint(*board, board->pieceList.front(), &at));
-        player.Click(at.x, at.y);
-        EXPECT_EQ(board->regTa, played);
-        EXPECT_EQ(board->numcatched, 0);
-        const BUTTONACT& answer = goOn ? *board->messRess->btnOk : *board->messRess->btnCancel;
-        player.Click(static_cast<int>(answer.pos.x), static_cast<int>(answer.pos.y));
-        EXPECT_EQ(board->messRess, nullptr);
-        EXPECT_EQ(Results(), goOn ? std::vector<int>{} : std::vector<int>{ZOT::ZENUM::EXIT});
-        if (goOn) {
-            player.Wait(0.5f);
-            EXPECT_GT(board->regTa, played);
-        }
+// Every piece of `board` outside the pocket lies on its table, as the clip rule
+// keeps it.
+void ExpectOnTable(const PUZZLE_PIECES_SYSTEM& board) {
+    for (const PUZZLE_PIECES* p : board.regularList) {
+        SCOPED_TRACE(testing::Message() << "piece " << p->icol << "," << p->irow);
+        if (p->vk != 0) continue;
+        const int r = p->radius.x / 2;
+        EXPECT_GE(p->GetPosX(), board.startclip.x + r);
+        EXPECT_LE(p->GetPosX(), board.endclip.x - r);
+        EXPECT_GE(p->GetPosY(), board.startclip.y + r);
+        EXPECT_LE(p->GetPosY(), board.endclip.y - r);
     }
-    // Saved at this very size, nothing is asked.
-    auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-    ASSERT_TRUE(board->LoadPuzzleState(path.c_str(), &record, kRes));
-    EXPECT_EQ(board->messRess, nullptr);
+}
+
+TEST_F(SaveTest, APuzzleSavedOnALargeScreenResumesWholeOnTheTableOfASmallOne) {
+    game.game->ChangeResolution(1920, 1080, false);
+    auto board = Started(3, false, 0.5f);
+    board->SetTable(1920, 960);
+    // A group of the first two pieces of the top row, dragged to the table's far
+    // right corner, where a small screen has no table.
+    PUZZLE_PIECES *a = board->regularList[0], *b = board->regularList[1];
+    JoinRight(player, *board, a, b);
+    ASSERT_NE(a->nstr, 0);
+    ZST::iPOINT at;
+    ASSERT_TRUE(ScriptedPlayer::GrabPoint(*board, a, &at));
+    player.Drag(at, {1840, 900});
+    player.Wait(0.6f);
+    ASSERT_TRUE(board->SavePuzzleState(dir.c_str(), kRes));
+    board.reset();
+
+    game.game->ChangeResolution(1024, 768, false);
+    auto resumed = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+    resumed->SetTable(1024, 690);
+    ASSERT_TRUE(resumed->LoadPuzzleState((dir + "1.pzl").c_str(), &record));
+    resumed->Reset(0);
+    Drive(resumed.get());
+    player.Wait(0.2f);
+    const PUZZLE_PIECES_SYSTEM& r = *resumed;
+    ExpectOnTable(r);
+    const PUZZLE_PIECES *ra = r.regularList[0], *rb = r.regularList[1];
+    EXPECT_NE(ra->nstr, 0);
+    EXPECT_EQ(ra->nstr, rb->nstr);
+    EXPECT_EQ(rb->GetPosX() - ra->GetPosX(), ra->radius.x);
+    EXPECT_EQ(rb->GetPosY(), ra->GetPosY());
+    // Scaled with the table, not merely pushed to its edge: it keeps its side.
+    EXPECT_GT(ra->GetPosX(), 0);
+    EXPECT_GT(ra->GetPosY(), 0);
+    // The small screen shows everything smaller than the large one did.
+    EXPECT_LT(r.view.scale, 1.0f);
 }
 
 // The first occurrence of the attribute set to `value`.
 std::string With(const std::string& text, const std::string& attribute, const std::string& value) {
     return std::regex_replace(text, std::regex(" " + attribute + "=\"[^\"]*\""), " " + attribute + "=\"" + value + "\"",
                               std::regex_constants::format_first_only);
+}
+
+TEST_F(SaveTest, ASaveFromBeforeTheTableHadItsOwnUnitsResumesOnTheTable) {
+    // Such a file holds screen pixels of its screen, the target in its middle.
+    std::string old = std::regex_replace(ValidFile(), std::regex(" table[WH]=\"[^\"]*\""), "");
+    ASSERT_EQ(old.find("tableW"), std::string::npos);
+    old = std::regex_replace(old, std::regex(" posx=\"[^\"]*\""), " posx=\"1000\"");
+    old = std::regex_replace(old, std::regex(" posy=\"[^\"]*\""), " posy=\"700\"");
+    const std::string path = dir + "1.pzl";
+    WriteBytes(path, old);
+    auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+    ASSERT_TRUE(board->LoadPuzzleState(path.c_str(), &record));
+    ExpectOnTable(*board);
+    // The screen's bottom-right corner is the table's.
+    for (const PUZZLE_PIECES* p : board->regularList) {
+        EXPECT_GT(p->GetPosX(), 0);
+        EXPECT_GT(p->GetPosY(), 0);
+    }
 }
 
 TEST_F(SaveTest, ADamagedFileIsRefusedAndLeftAsItWas) {
@@ -316,7 +349,7 @@ TEST_F(SaveTest, ADamagedFileIsRefusedAndLeftAsItWas) {
         std::string reason;
         GAME::SAVE_FILE file;
         auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-        EXPECT_EQ(board->LoadPuzzleState(path.c_str(), &record, kRes), c.loads);
+        EXPECT_EQ(board->LoadPuzzleState(path.c_str(), &record), c.loads);
         // What the saves tab shows beside a refused file.
         if (!c.loads && !GAME::ReadSaveFile(path, file, &reason)) {
             EXPECT_FALSE(reason.empty());

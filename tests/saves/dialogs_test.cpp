@@ -1,13 +1,11 @@
-// The save question, the message about a puzzle put together at another screen
-// size and the question to keep a new resolution: what each shows where, and
-// how each answers the buttons, the keys and the clock.
+// The save question and the question to keep a new resolution: what each shows
+// where, and how each answers the buttons, the keys and the clock.
 #include <memory>
 #include <vector>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/WINDOWS/APPLY_RESOLUTION.h"
-#include "GAME/BOARD/PUZZLE_MESS_RES.h"
 #include "GAME/WINDOWS/PUZZLE_SAVE_QUEST.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
@@ -48,30 +46,6 @@ TEST_F(DialogsTest, SaveQuestionShowsItsPictureAndQuestionAndOkWinsOverEsc) {
     Step(X(*q->ok), Y(*q->ok), Mouse::Press, {}, update);
     EXPECT_EQ(Step(X(*q->ok), Y(*q->ok), Mouse::Release, {kKeyEscape}, update), 1);
     EXPECT_EQ(Clicks(), 1);
-}
-
-TEST_F(DialogsTest, ResolutionMessageAnswersOnlyItsButtonsCancelFirst) {
-    auto m = Make<PUZZLE_MESSAGE_RESOLUTION>();
-    const int W = m->texture_size.x, H = m->texture_size.y;
-    const int half = m->btnOk->texture_size.x / 8;
-    EXPECT_EQ(At(*m), Pt(512, 384));
-    EXPECT_EQ(At(*m->btnOk), Pt(512 - half, static_cast<int>(384 + H * BUTTONSOKANDCANCELINDENTY)));
-    EXPECT_EQ(At(*m->btnCancel), Pt(512 + half, static_cast<int>(384 + H * BUTTONSOKANDCANCELINDENTY)));
-    game.recorder().Clear();
-    m->Render();
-    ASSERT_FALSE(Drawn().empty());
-    EXPECT_EQ(Drawn()[0].texture, m->GetTexture()) << "no dimming under the message";
-    EXPECT_EQ(Lines(comix).size(), 4u) << "four lines of text across " << W << " pixels";
-
-    const auto update = [&] { return m->Update(); };
-    EXPECT_EQ(Step(10, 10, Mouse::None, {kKeyEnter, kKeyEscape}, update), 0) << "no keys";
-    EXPECT_EQ(Click(X(*m->btnOk), Y(*m->btnOk), update), 1);
-    EXPECT_EQ(Click(X(*m->btnCancel), Y(*m->btnCancel), update), -1);
-    EXPECT_EQ(Clicks(), 2);
-    // Both buttons under one click: leaving wins.
-    m->btnCancel->pos = m->btnOk->pos;
-    EXPECT_EQ(Click(X(*m->btnOk), Y(*m->btnOk), update), -1);
-    EXPECT_EQ(Clicks(), 3);
 }
 
 TEST_F(DialogsTest, ApplyResolutionCountsDownAndRevertsWhenTheTimeIsUp) {

@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -117,14 +118,17 @@ bool ScriptedPlayer::GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PU
     int index = 0;
     while (index < static_cast<int>(board.pieceList.size()) && board.pieceList[static_cast<std::size_t>(index)] != p)
         ++index;
-    // The middle first, then further out over the inner part of the cell.
+    // The middle first, then further out over the inner part of the cell; on
+    // the screen, where the mouse goes.
     const int r = std::min(p->radius.x, p->radius.y) * 3 / 10;
     for (int ring = 0; ring <= 3; ++ring) {
         for (int dy = -ring; dy <= ring; ++dy) {
             for (int dx = -ring; dx <= ring; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const ZST::iPOINT q(p->GetPosX() + dx * r / 3, p->GetPosY() + dy * r / 3);
-                if (board.WhoIn(q.x, q.y) == index + 1) {
+                const ZST::iPOINT q = board.OnScreen(static_cast<float>(p->GetPosX() + dx * r / 3),
+                                                     static_cast<float>(p->GetPosY() + dy * r / 3));
+                const ZST::iPOINT t = board.AtTable(static_cast<float>(q.x), static_cast<float>(q.y));
+                if (board.WhoIn(t.x, t.y) == index + 1) {
                     *at = q;
                     return true;
                 }
@@ -135,7 +139,16 @@ bool ScriptedPlayer::GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PU
 }
 
 bool ScriptedPlayer::Waiting(const GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p) {
-    return p->rottata != 0 || ZST::iPOINT(p->GetPosX(), p->GetPosY()) != board.HomePosition(p);
+    // A mouse moves in screen pixels: a piece is where it belongs once it lies
+    // within the table units of about one pixel of its home.
+    const int near = static_cast<int>(std::ceil(1 / board.view.scale)) + 1;
+    const ZST::iPOINT home = board.HomePosition(p);
+    return p->rottata != 0 || std::abs(p->GetPosX() - home.x) > near || std::abs(p->GetPosY() - home.y) > near;
+}
+
+ZST::iPOINT ScriptedPlayer::Shifted(const GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT at, ZST::iPOINT by) {
+    const ZST::iPOINT t = board.AtTable(static_cast<float>(at.x), static_cast<float>(at.y));
+    return board.OnScreen(static_cast<float>(t.x + by.x), static_cast<float>(t.y + by.y));
 }
 
 void ScriptedPlayer::Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT at) {
@@ -147,8 +160,12 @@ void ScriptedPlayer::Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZ
 }
 
 ZST::iPOINT ScriptedPlayer::TopOf(GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT at) {
-    const int piece = board.WhoIn(at.x, at.y);
-    while (board.WhoIn(at.x, at.y - 2) == piece) at.y -= 2;
+    const auto who = [&](ZST::iPOINT q) {
+        const ZST::iPOINT t = board.AtTable(static_cast<float>(q.x), static_cast<float>(q.y));
+        return board.WhoIn(t.x, t.y);
+    };
+    const int piece = who(at);
+    while (who(ZST::iPOINT(at.x, at.y - 2)) == piece) at.y -= 2;
     return at;
 }
 
@@ -163,7 +180,9 @@ bool ScriptedPlayer::PlaceOne(GAME::PUZZLE_PIECES_SYSTEM& board) {
             if (!GrabPoint(board, p, &at)) return true;  // something came over it; choose again
             const ZST::iPOINT from(p->GetPosX(), p->GetPosY());
             const ZST::iPOINT home = board.HomePosition(p);
-            const auto by = [&](ZST::iPOINT q) { return ZST::iPOINT(q.x + home.x - from.x, q.y + home.y - from.y); };
+            const auto by = [&](ZST::iPOINT q) {
+                return Shifted(board, q, ZST::iPOINT(home.x - from.x, home.y - from.y));
+            };
             Drag(at, by(at));
             if (ZST::iPOINT(p->GetPosX(), p->GetPosY()) == from) {
                 // The play panel's buttons rise over a piece near the bottom
@@ -188,7 +207,8 @@ bool ScriptedPlayer::JoinBeside(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::P
     }
     if (!GrabPoint(board, b, &at)) return false;
     const ZST::iPOINT ha = board.HomePosition(a), hb = board.HomePosition(b);
-    Drag(at, ZST::iPOINT(at.x + a->GetPosX() + hb.x - ha.x - b->GetPosX(), at.y + a->GetPosY() + hb.y - ha.y - b->GetPosY()));
+    Drag(at, Shifted(board, at,
+                     ZST::iPOINT(a->GetPosX() + hb.x - ha.x - b->GetPosX(), a->GetPosY() + hb.y - ha.y - b->GetPosY())));
     Wait(0.6f);
     return true;
 }

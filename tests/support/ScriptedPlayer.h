@@ -62,8 +62,10 @@ public:
     // Opens the pocket, takes every piece out onto the table beyond it and
     // closes it again.
     void EmptyPocket(GAME::PUZZLE_PIECES_SYSTEM& board);
-    // A point where a press takes this very piece, if there is one.
+    // A point on the screen where a press takes this very piece, if there is one.
     static bool GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT* at);
+    // The screen point `by` table units from the screen point `at`.
+    static ZST::iPOINT Shifted(const GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT at, ZST::iPOINT by);
 
     static constexpr std::uint32_t kStepMs = 11;
 

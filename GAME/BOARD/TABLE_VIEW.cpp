@@ -1,0 +1,69 @@
+#include "GAME/BOARD/TABLE_VIEW.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GAME {
+
+namespace {
+
+// Air between two places, as a share of a piece's longer side: ears reach a
+// little beyond the cell.
+constexpr float kAir = 0.12f;
+// Below this the pieces would be too small to take with the mouse.
+constexpr float kMinScale = 0.2f;
+constexpr float kScaleStep = 0.01f;
+
+// Rows of places filling r, the block centred in it.
+void AddRows(const TABLE_RECT& r, float side, std::vector<ZST::fPOINT>& out) {
+    if (r.W() < side || r.H() < side) return;
+    const int cols = static_cast<int>(r.W() / side), rows = static_cast<int>(r.H() / side);
+    const float x0 = r.x0 + (r.W() - static_cast<float>(cols) * side) / 2 + side / 2;
+    const float y0 = r.y0 + (r.H() - static_cast<float>(rows) * side) / 2 + side / 2;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col)
+            out.emplace_back(x0 + static_cast<float>(col) * side, y0 + static_cast<float>(row) * side);
+}
+
+}  // namespace
+
+TABLE_RECT TABLE_VIEW::ToTable(const TABLE_RECT& r) const {
+    const ZST::fPOINT a = ToTable(ZST::fPOINT(r.x0, r.y0)), b = ToTable(ZST::fPOINT(r.x1, r.y1));
+    return {a.x, a.y, b.x, b.y};
+}
+
+float PlaceSide(ZST::iPOINT cell) { return static_cast<float>(std::max(cell.x, cell.y)) * (1 + kAir); }
+
+std::vector<ZST::fPOINT> FreePlaces(const TABLE_RECT& table, const TABLE_LOAD& load) {
+    const float side = PlaceSide(load.cell);
+    // The target with a little air around it too.
+    const float air = side * kAir;
+    const float tx = static_cast<float>(load.picture.x) / 2 + air, ty = static_cast<float>(load.picture.y) / 2 + air;
+    std::vector<ZST::fPOINT> out;
+    AddRows({table.x0, table.y0, -tx, table.y1}, side, out);
+    AddRows({tx, table.y0, table.x1, table.y1}, side, out);
+    AddRows({-tx, table.y0, tx, -ty}, side, out);
+    AddRows({-tx, ty, tx, table.y1}, side, out);
+    return out;
+}
+
+std::vector<ZST::fPOINT> AllPlaces(const TABLE_RECT& table, const TABLE_LOAD& load) {
+    std::vector<ZST::fPOINT> out;
+    AddRows(table, PlaceSide(load.cell), out);
+    return out;
+}
+
+TABLE_VIEW FitTable(const TABLE_RECT& area, const TABLE_LOAD& load) {
+    TABLE_VIEW v;
+    v.offset = ZST::fPOINT((area.x0 + area.x1) / 2, (area.y0 + area.y1) / 2);
+    for (v.scale = 1; v.scale > kMinScale; v.scale -= kScaleStep) {
+        const TABLE_RECT table = v.ToTable(area);
+        const bool targetFits = static_cast<float>(load.picture.x) <= table.W() &&
+                                static_cast<float>(load.picture.y) <= table.H();
+        if (targetFits && static_cast<int>(FreePlaces(table, load).size()) >= load.count) return v;
+    }
+    v.scale = kMinScale;
+    return v;
+}
+
+}  // namespace GAME
