@@ -10,8 +10,9 @@ namespace {
 // Air between two places, as a share of a piece's longer side: ears reach a
 // little beyond the cell.
 constexpr float kAir = 0.12f;
-// Below this the pieces would be too small to take with the mouse.
-constexpr float kMinScale = 0.2f;
+// Many pieces may shrink the target, but never below this share of the
+// largest size the screen could show it at.
+constexpr float kTargetShare = 0.5f;
 constexpr float kScaleStep = 0.01f;
 
 // Rows of places filling r, the block centred in it.
@@ -56,13 +57,18 @@ std::vector<ZST::fPOINT> AllPlaces(const TABLE_RECT& table, const TABLE_LOAD& lo
 TABLE_VIEW FitTable(const TABLE_RECT& area, const TABLE_LOAD& load) {
     TABLE_VIEW v;
     v.offset = ZST::fPOINT((area.x0 + area.x1) / 2, (area.y0 + area.y1) / 2);
-    for (v.scale = 1; v.scale > kMinScale; v.scale -= kScaleStep) {
-        const TABLE_RECT table = v.ToTable(area);
-        const bool targetFits = static_cast<float>(load.picture.x) <= table.W() &&
-                                static_cast<float>(load.picture.y) <= table.H();
-        if (targetFits && static_cast<int>(FreePlaces(table, load).size()) >= load.count) return v;
-    }
-    v.scale = kMinScale;
+    const float whole = std::min(area.W() / static_cast<float>(std::max(1, load.picture.x)),
+                                 area.H() / static_cast<float>(std::max(1, load.picture.y)));
+    const float top = std::min(1.0f, whole), least = top * kTargetShare;
+    const auto largest = [&](auto&& places) {
+        for (v.scale = top; v.scale >= least; v.scale -= kScaleStep)
+            if (static_cast<int>(places(v.ToTable(area), load).size()) >= load.count) return true;
+        return false;
+    };
+    // Around the target; else apart, over it as well; else as large as a
+    // target that is still worth looking at.
+    if (largest(FreePlaces) || largest(AllPlaces)) return v;
+    v.scale = least;
     return v;
 }
 

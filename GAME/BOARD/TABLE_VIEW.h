@@ -44,10 +44,11 @@ std::vector<ZST::fPOINT> FreePlaces(const TABLE_RECT& table, const TABLE_LOAD& l
 // The middles of the places in rows over the whole table, target or not.
 std::vector<ZST::fPOINT> AllPlaces(const TABLE_RECT& table, const TABLE_LOAD& load);
 
-// The view that shows the screen area `area` as a table centred on the target:
-// the largest scale, never over the picture's own size, at which the ring
-// around the target has a place for every piece; when even the smallest scale
-// leaves too few, the smallest.
+// The view that shows the screen area `area` as a table centred on the target,
+// at the largest scale (never over the picture's own size) at which the ring
+// around the target has a place for every piece. Many pieces would shrink the
+// target to nothing: the scale stays at least half of the one at which the
+// target fills the area, and the rows then go over the target too.
 TABLE_VIEW FitTable(const TABLE_RECT& area, const TABLE_LOAD& load);
 
 }  // namespace GAME
