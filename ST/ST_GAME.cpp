@@ -178,9 +178,10 @@ ST_A* ST_GAME::GetSound(const char* name) {
     if (!sound.inited) return nullptr;
     if (!ifile.ZipCurrentPack) return sound.GetSound(name);
     switch (ifile.ZipLoad(ifile.ZipCurrentPack, name, ifile.ZipCurrentPass)) {
-        case iFile::ZipResult::OpenFailed: std::printf("\n\n ZipSound error open sound\n"); return nullptr;
-        case iFile::ZipResult::NotFound: std::printf("\n\n ZIP ERROR FIND FILE\n"); return nullptr;
-        case iFile::ZipResult::ReadFailed: std::printf("\n\n ZIP error read file\n"); return nullptr;
+        // The pack reader has already named the fault and the file.
+        case iFile::ZipResult::OpenFailed: LogDebug("ZipSound error open sound\n"); return nullptr;
+        case iFile::ZipResult::NotFound: LogDebug("ZIP ERROR FIND FILE\n"); return nullptr;
+        case iFile::ZipResult::ReadFailed: LogDebug("ZIP error read file\n"); return nullptr;
         case iFile::ZipResult::Ok: break;
     }
     ST_A* result = sound.GetSound(ifile.zipdata, static_cast<unsigned>(ifile.ZipDataSize()));
