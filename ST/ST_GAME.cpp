@@ -307,13 +307,13 @@ void ST_GAME::Loading(int) {
     }
 }
 
-void ST_GAME::MapMouse(int bx, int by, int& x, int& y) const {
-    const float cx = static_cast<float>(bx - zot.shiftWidth);
-    const float cy = static_cast<float>(by - zot.shiftHeight);
-    x = zot.widthNew > 0 ? static_cast<int>(cx - (cx / zot.widthNew) * (zot.widthNew - zot.adaptWidth))
-                         : static_cast<int>(cx);
-    y = zot.heightNew > 0 ? static_cast<int>(cy - (cy / zot.heightNew) * (zot.heightNew - zot.adaptHeight))
-                          : static_cast<int>(cy);
+ZST::iPOINT ST_GAME::MapMouse(const platform::Message& m) const {
+    const float cx = static_cast<float>(m.x - zot.shiftWidth);
+    const float cy = static_cast<float>(m.y - zot.shiftHeight);
+    return {zot.widthNew > 0 ? static_cast<int>(cx - (cx / zot.widthNew) * (zot.widthNew - zot.adaptWidth))
+                             : static_cast<int>(cx),
+            zot.heightNew > 0 ? static_cast<int>(cy - (cy / zot.heightNew) * (zot.heightNew - zot.adaptHeight))
+                              : static_cast<int>(cy)};
 }
 
 void ST_GAME::WndProc(const platform::Message& m) {
@@ -333,18 +333,17 @@ void ST_GAME::WndProc(const platform::Message& m) {
         case MsgType::Hidden: visible = false; break;
         case MsgType::Shown: visible = true; break;
         case MsgType::MouseMove: {
-            int x = 0, y = 0;
-            MapMouse(m.x, m.y, x, y);
-            INPUTNAME.EventMouseMove(x, y);
+            const ZST::iPOINT at = MapMouse(m);
+            INPUTNAME.EventMouseMove(at.x, at.y);
             break;
         }
-        case MsgType::LButtonDown: INPUTNAME.EventMouseLkm(true); break;
-        case MsgType::LButtonUp: INPUTNAME.EventMouseLkm(false); break;
+        case MsgType::LButtonDown: INPUTNAME.EventMouseLkm(true, MapMouse(m)); break;
+        case MsgType::LButtonUp: INPUTNAME.EventMouseLkm(false, MapMouse(m)); break;
         case MsgType::LButtonDblClk: INPUTNAME.EventMouseDblClick(); break;
-        case MsgType::RButtonDown: INPUTNAME.EventMouseRkm(true); break;
-        case MsgType::RButtonUp: INPUTNAME.EventMouseRkm(false); break;
-        case MsgType::MButtonDown: INPUTNAME.EventMouseMkm(true); break;
-        case MsgType::MButtonUp: INPUTNAME.EventMouseMkm(false); break;
+        case MsgType::RButtonDown: INPUTNAME.EventMouseRkm(true, MapMouse(m)); break;
+        case MsgType::RButtonUp: INPUTNAME.EventMouseRkm(false, MapMouse(m)); break;
+        case MsgType::MButtonDown: INPUTNAME.EventMouseMkm(true, MapMouse(m)); break;
+        case MsgType::MButtonUp: INPUTNAME.EventMouseMkm(false, MapMouse(m)); break;
         case MsgType::KeyDown:
             INPUTNAME.SetTypedText(m.text.data(), static_cast<int>(m.text.size()));
             INPUTNAME.EventKeyDown(m.vk);

@@ -97,6 +97,14 @@ public:
     bool CheckScoreBoard();
     // A help screen: 1 when a puzzle starts, 2 when the board asks for it.
     void OnOffFAQ(int kind);
+    // The player asks for help on the board (F1): the move card that fits the
+    // puzzle, then the pocket's card, then back to the board.
+    void NextHelpCard();
+    // The move card for this puzzle: with turns or without.
+    int MoveCardKind() const;
+    // A piece or a button is held: a help card that popped up now would take
+    // the drag away.
+    bool HandBusy() const;
     // Records a won puzzle once.
     void SaveComplitePuzzle();
     // 1 when the progress file holds a result for this small picture, else -1.

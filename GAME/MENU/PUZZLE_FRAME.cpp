@@ -36,7 +36,7 @@ int PUZZLE::Update(int, float) {
     if (INPUTNAME->Key(kControl) && INPUTNAME->KeyPressed(kQ)) GoodCloseGame();
     const int mx = INPUTNAME->GetMouseX(), my = INPUTNAME->GetMouseY();
     const bool magnifier = pPieceSys && pPieceSys->showMagnifer;
-    if (INPUTNAME->Lkm() == 1) pcBlowCursor->ShootAt(30, mx, my);
+    if (INPUTNAME->Lkm() == 1) pcBlowCursor->ShootAt(30, INPUTNAME->ActionPos().x, INPUTNAME->ActionPos().y);
     // A click anywhere only puts the magnifier away; it never reaches the board.
     if (magnifier && (INPUTNAME->Lkm() == 1 || INPUTNAME->Rkm() == 1)) {
         pPieceSys->SetMagnifer();
@@ -86,6 +86,7 @@ bool PUZZLE::UpdateWindows() {
         return true;
     }
     if (faqScreen) {
+        faqScreen->handBusy = HandBusy();
         if (faqScreen->Update(0, 0) != 0) {
             if (pPieceSys) pPieceSys->firstFAQ = true;
             delete faqScreen;
@@ -93,7 +94,10 @@ bool PUZZLE::UpdateWindows() {
             return true;
         }
         // Until it shows, the help lets the game behind it run.
-        if (faqScreen->active) return true;
+        if (faqScreen->active) {
+            if (INPUTNAME->KeyPressed(kKeyF1)) NextHelpCard();
+            return true;
+        }
     }
     if (quitQ) {
         const int r = quitQ->Update(0, 0);
@@ -211,6 +215,10 @@ void PUZZLE::UpdatePlaying() {
         return;
     }
     if (UpdateLevelOptions()) return;
+    if (pp->active && INPUTNAME->KeyPressed(kKeyF1)) {
+        NextHelpCard();
+        return;
+    }
     const int p = pp->Update(0, 0);
     // The question about another screen size is answered before any tool is used.
     if (p != 0 && !pPieceSys->messRess) {

@@ -257,11 +257,28 @@ void PUZZLE::OnOffFAQ(int kind) {
     PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
     delete faqScreen;
     if (kind == 1) {
-        faqScreen = new FAQ_SCREEN(pPieceSys && pPieceSys->opt.rotata ? 0 : 1);
+        faqScreen = new FAQ_SCREEN(MoveCardKind());
     } else {
         faqScreen = new FAQ_SCREEN(2);
         s->bShowHelp = false;  // the pocket's help is the last one shown
     }
+}
+
+int PUZZLE::MoveCardKind() const { return pPieceSys && pPieceSys->opt.rotata ? 0 : 1; }
+
+void PUZZLE::NextHelpCard() {
+    constexpr int kPocketCard = 2;
+    const int shown = faqScreen && faqScreen->active ? faqScreen->typeFaq : -1;
+    delete faqScreen;
+    faqScreen = nullptr;
+    if (shown == kPocketCard) return;
+    PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+    faqScreen = new FAQ_SCREEN(shown < 0 ? MoveCardKind() : kPocketCard, true);
+}
+
+bool PUZZLE::HandBusy() const {
+    if (INPUTNAME->Lkm() != 0 || INPUTNAME->Rkm() != 0) return true;
+    return pPieceSys && (pPieceSys->numcatched != 0 || pPieceSys->videl);
 }
 
 }  // namespace GAME

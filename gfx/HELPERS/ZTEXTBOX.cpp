@@ -104,7 +104,7 @@ void ZTEXTBOX::Focus() {
     enable = true;
     // A press on a character puts the caret after it; the first half of the
     // first cell and the margin put it at the start, beyond the text at the end.
-    const int left = x + indent, mx = inp->GetMouseX();
+    const int left = x + indent, mx = inp->ActionPos().x;
     const int length = static_cast<int>(TextBoxStr.size());
     if (mx < left + sizeFont / 2)
         myinsert.Index = 0;

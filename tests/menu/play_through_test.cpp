@@ -60,14 +60,14 @@ TEST_F(MenuGame, PictureFromTheSecondTabIsPlayedToTheWinAndTheBookComesBack) {
     ASSERT_TRUE(WaitFor([&] { return c.faqScreen->active; }, 5));
     player->Key(0x0D);
     EXPECT_EQ(c.faqScreen, nullptr);
-    // The first press on a piece brings the pocket's help instead, at once; it
-    // is the last help a player is shown.
+    // The first piece taken brings the pocket's help, as soon as it is put
+    // down; it is the last help a player is shown.
     player->Wait(2);
     ZST::iPOINT piece;
     ASSERT_TRUE(ScriptedPlayer::GrabPoint(*c.pPieceSys, c.pPieceSys->pieceList.front(), &piece));
     player->Click(piece.x, piece.y);
     ASSERT_NE(c.faqScreen, nullptr);
-    EXPECT_TRUE(c.faqScreen->active);
+    EXPECT_TRUE(WaitFor([&] { return c.faqScreen->active; }, 0.1f)) << "once the piece is down";
     EXPECT_FALSE(c.profile->GetSettings()->bShowHelp);
     player->Key(0x0D);
     EXPECT_EQ(c.faqScreen, nullptr);
