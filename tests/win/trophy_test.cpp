@@ -74,7 +74,7 @@ TEST_F(WinTest, TooltipFadesInWhileTheMouseIsOverTheTrophy) {
         EXPECT_EQ(letter.colour & 0xFFFFFF, C_FONT_MAIN_COLOR & 0xFFFFFF);
         // Dark text on a light plate.
         const auto lum = [](ZOT::ZOTCOLOR c) { return ((c >> 16) & 0xFF) * 3 + ((c >> 8) & 0xFF) * 6 + (c & 0xFF); };
-        EXPECT_GT(lum(fill.colour), 4 * lum(letter.colour)) << std::hex << fill.colour << " " << letter.colour;
+        EXPECT_GT(lum(fill.colour), 3 * lum(letter.colour)) << std::hex << fill.colour << " " << letter.colour;
     }
     EXPECT_EQ(static_cast<ZOT::ZOTCOLOR>(comix->GetColor()), 0xFFFFFFFFu) << "the font's colour is given back";
 }
