@@ -114,10 +114,11 @@ int ZDIALOGWIN::Render(int) {
     font->Rende(bx + 130, by + 20, chTEXT_DIALOG_WIN_SCORE);
 
     big->spot = ZOT::ZENUM::MID;
-    big->Render(bx - 130, by + 85, "%i", reg->countPiece);
-    // Whether pieces could be turned, in words under their number.
+    big->Render(bx - 130, by + 75, "%i", reg->countPiece);
+    // Whether pieces could be turned, in words under their number, both in
+    // the plaque's cell.
     font->spot = ZOT::ZENUM::MID;
-    font->Rende(bx - 130, by + 125,
+    font->Rende(bx - 130, by + 110,
                 reg->rot != 0 ? chTEXT_DIALOG_WIN_WITH_ROTATION : chTEXT_DIALOG_WIN_WITHOUT_ROTATION);
     big->spot = ZOT::ZENUM::MID;
     big->Render(bx + 130, by + 85, "%i", reg->score);

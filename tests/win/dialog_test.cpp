@@ -186,7 +186,7 @@ TEST_F(DialogTest, EachTrophyHasItsNameUnderItAndTheTurnIsSaidInWords) {
         }
         const char* turn = rot != 0 ? "с поворотом" : "без поворота";
         const int bx = static_cast<int>(dialog->bluePic->pos.x), by = static_cast<int>(dialog->bluePic->pos.y);
-        EXPECT_TRUE(drawnFrom(bx - 130 - glyphs(turn) * kGlyph / 2, by + 125 - kGlyph / 2)) << turn;
+        EXPECT_TRUE(drawnFrom(bx - 130 - glyphs(turn) * kGlyph / 2, by + 110 - kGlyph / 2)) << turn;
     }
 }
 

@@ -355,8 +355,8 @@ bool WriteWinMock(const std::string& path, int W, int H)
     m.Draw("complit_tablica.png", "gui", bx - pw / 2, by);
     Text(m, "PuzzleComix.fnt", bx - 130, by + 20, "Кусочки", 'M');
     Text(m, "PuzzleComix.fnt", bx + 130, by + 20, "Очки", 'M');
-    Text(m, "Font_big.fnt", bx - 130, by + 85, "48", 'M');
-    Text(m, "PuzzleComix.fnt", bx - 130, by + 125, "с поворотом", 'M');
+    Text(m, "Font_big.fnt", bx - 130, by + 75, "48", 'M');
+    Text(m, "PuzzleComix.fnt", bx - 130, by + 110, "с поворотом", 'M');
     Text(m, "Font_big.fnt", bx + 130, by + 85, "1250", 'M');
     Text(m, "PuzzleComix.fnt", bx, by + 230, "Время", 'M');
     Text(m, "Font_big.fnt", bx, by + 175, "05:07", 'M');
