@@ -75,9 +75,9 @@ void AddTrophies(std::vector<PictureSpec>& t)
     const Kind kinds[] = {
         {"trofi_sobiratel", trophy::Collector, 5, "Собиратель: a cup with a piece engraved"},
         {"trofi_master", trophy::Master, 3, "Мастер: a medal on a ribbon"},
-        {"trofi_terpenie", trophy::Endurance, 4, "Терпеливость: a shield with a tower of pieces"},
+        {"trofi_terpenie", trophy::Endurance, 4, "Терпение: a shield with a tower of pieces"},
         {"trofi_meditaciya", trophy::Meditation, 4, "Медитация: an hourglass"},
-        {"trofi_nepostoyanstvo", trophy::Inconstancy, 4, "Непостоянность: three framed pictures"},
+        {"trofi_nepostoyanstvo", trophy::Inconstancy, 4, "Непостоянство: three framed pictures"},
         {"trofi_mudrec", trophy::Sage, 6, "Мудрец: an owl on a book"},
     };
     for (const Kind& k : kinds)
