@@ -14,6 +14,7 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/KEEPING/PUZZLE_PLAYER_NAME.h"
 #include "ST/AtomicFile.h"
+#include "ST/Log.h"
 #include "ST/ST_GAME.h"
 #include "ST/SmallFile.h"
 #include "ST/XmlNumber.h"
@@ -83,7 +84,6 @@ const StringItem kStrings[] = {
 #define STR_OPTIONAL(element, global) {Str::Optional, #element, nullptr, &global},
 #define STR_WRITE_ONLY(element, def) {Str::WriteOnly, #element, def, nullptr},
 #include "GAME/STRING_TABLE.inc"
-#include "ST/Log.h"
 #undef STR
 #undef STR_NAME
 #undef STR_UNWRITTEN

@@ -165,6 +165,8 @@ private:
     // Resumes the save selected on the saves tab.
     void StartSave();
     std::string ProgressPath();
+    // The player's last choices on the set-up screen.
+    std::string CutChoicePath();
     // A new board for `curimg` from the small-image pack, replacing any other.
     void NewBoard();
     void DeleteBoard();
@@ -191,6 +193,9 @@ private:
     void BoardReport(int b);
     // The windows that take every input while open; true when one did.
     bool UpdateWindows();
+    // The menu's buttons and the play panel as if the mouse had left them,
+    // while a window over them takes the input.
+    void RestButtonsUnder();
 
     void RenderMenu();
 
