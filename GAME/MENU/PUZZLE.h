@@ -156,12 +156,14 @@ public:
     PUZZLE_QUESTION* ownQ = nullptr;
     bool ownRemoveAsked = false;
 
+    // The selected picture of the shown category, or null: what a double click,
+    // Enter and the set-up screen start from.
+    FRAME* SelectedFrame() const;
+
 private:
     // The seven buttons of the bottom panel, in drawing order.
     std::vector<BUTTONACT*> PanelButtons() const;
     void LayOutPanel(int W, int H);
-    // The selected picture of the shown category, or null.
-    FRAME* SelectedFrame() const;
     // Resumes the save selected on the saves tab.
     void StartSave();
     std::string ProgressPath();

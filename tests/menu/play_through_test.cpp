@@ -192,7 +192,7 @@ TEST_F(MenuGame, AHalfDoneBigPuzzleIsSavedResumedByANewGameFromItsFilesAndFinish
 
 TEST_F(MenuGame, SetUpScreenOpensAtThePicturesCutThenAtThePlayersLastChoiceAcrossRestarts) {
     PUZZLE& c = controller();
-    const GAME::FRAME* picture = c.SelectedFrame();
+    const FRAME* picture = c.SelectedFrame();
     ASSERT_NE(picture, nullptr);
     const int own = std::clamp(picture->minAmount, 3, 15);
     const bool ownTurn = picture->rotPZL;
@@ -264,7 +264,7 @@ TEST_F(MenuGame, SetUpScreenOpensAtThePicturesCutThenAtThePlayersLastChoiceAcros
             player->Wait(0.2f);
         }
         PUZZLE& game = controller();
-        const GAME::FRAME* selected = game.SelectedFrame();
+        const FRAME* selected = game.SelectedFrame();
         ASSERT_NE(selected, nullptr);
         const GAME::CUT_CHOICE expected =
             k.expected.value_or(GAME::CUT_CHOICE{std::clamp(selected->minAmount, 3, 15), 0, selected->rotPZL});

@@ -16,6 +16,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/MENU/TABLE_SPRITE.h"
+#include "gfx/HELPERS/ZFONT.h"
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/DisplayGame.h"
 
@@ -117,8 +118,10 @@ TEST(PlayerManagerOnDisplay, TheListThenTheNewPlayerDialog) {
         if (first < 0) first = cx;
         last = cx;
     }
+    // Ink stops short of a letter's advance, never beyond it.
     const float measured = static_cast<float>(big->GetStringLenght("Маша") - big->letterspace) * big->GetSize();
-    EXPECT_NEAR(static_cast<float>(last - first + 1), measured, 8.0f);
+    EXPECT_LE(static_cast<float>(last - first + 1), measured);
+    EXPECT_GE(static_cast<float>(last - first + 1), 0.8f * measured);
 
     // A name too long: the box says so under itself, above the buttons.
     INPUTNAME->EventText(std::u16string(40, u'ш'));

@@ -94,8 +94,9 @@ TEST_F(ProfileTest, LastCharacterThatNamesNoFolderMeansTheDefaultPlayer) {
         GAME::PROFILE& p = Start();
         EXPECT_EQ(p.name, "Игрок");
         EXPECT_EQ(p.GetPlayerDir(), GameDir().string() + "/Игрок/");
-        EXPECT_EQ(LastCharacter(), "Игрок");
-        EXPECT_EQ(Entries(GameDir()), (std::set<std::string>{"game.xml", "LC.pzl", "Игрок"}));
+        // Nobody usable has played: the name is asked before anything is made.
+        EXPECT_TRUE(p.manager && p.manager->AsksFirstName());
+        EXPECT_EQ(Entries(GameDir()), (std::set<std::string>{"game.xml", "LC.pzl"}));
         EXPECT_EQ(Entries(Company()), (std::set<std::string>{"Пазлы", "Чужая"}));
         EXPECT_TRUE(fs::is_empty(Company() / "Чужая"));
     }
@@ -110,7 +111,7 @@ TEST_F(ProfileTest, LastCharacterNamingALinkOrAFileMeansTheDefaultPlayer) {
         WriteBytes((GameDir() / "LC.pzl").string(), last);
         GAME::PROFILE& p = Start();
         EXPECT_EQ(p.name, "Игрок");
-        EXPECT_EQ(LastCharacter(), "Игрок");
+        EXPECT_TRUE(p.manager && p.manager->AsksFirstName()) << "nobody usable has played";
         EXPECT_TRUE(fs::is_empty(Company() / "Чужая")) << "nothing written through the link";
         EXPECT_EQ(ReadBytes((GameDir() / "заметки").string()), "");
     }

@@ -165,8 +165,9 @@ TEST_F(TextBoxTest, AClickPlacesTheCaretOrTakesTheFocusAway) {
         int x;
         int index;
     };
-    // Letters start at 120 and are 20 wide; the text ends at 200.
-    const Case cases[] = {{105, 0}, {129, 0}, {131, 1}, {145, 2}, {199, 4}, {200, 4}, {480, 4}};
+    // Letters start at 120 and are drawn 16 wide, as the font's 16-pixel page
+    // holds them; the text ends at 184.
+    const Case cases[] = {{105, 0}, {127, 0}, {129, 1}, {145, 2}, {183, 4}, {184, 4}, {480, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         box->myinsert.Index = 3;
@@ -196,13 +197,13 @@ TEST_F(TextBoxTest, LettersFollowEachOtherAndTheCaretBlinks) {
             corners.emplace_back(static_cast<int>(p.corners[0].x), static_cast<int>(p.corners[0].y));
         return corners;
     };
-    // The box, the letters at 120 and 140, then the caret after the first;
+    // The box, the letters at 120 and 136, then the caret after the first;
     // the text stands in the middle of the box's height: 100 + (34 - 20) / 2.
     using Corners = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(drawn(), (Corners{{100, 100}, {120, 107}, {140, 107}, {140, 107}}));
+    EXPECT_EQ(drawn(), (Corners{{100, 100}, {120, 107}, {136, 107}, {136, 107}}));
     SetDt(0.6f);
     Update(*box);
-    EXPECT_EQ(drawn(), (Corners{{100, 100}, {120, 107}, {140, 107}})) << "the caret's hidden half second";
+    EXPECT_EQ(drawn(), (Corners{{100, 100}, {120, 107}, {136, 107}})) << "the caret's hidden half second";
     SetDt(0.5f);
     Update(*box);
     SetDt(0.1f);
