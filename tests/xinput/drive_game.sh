@@ -19,7 +19,8 @@ cat > "$work/home/Уютные игры/Уютные пазлы/game.xml" <<X
 <Config><Main resX="1024" resY="768" support1024="true" FullScreen="false" Log="false" /></Config>
 X
 log="$work/log.txt"
-(cd "$work/game" && XDG_DATA_HOME="$work/home" exec "$game_bin") >"$log" 2>&1 &
+# The script follows the game by its step-by-step trace.
+(cd "$work/game" && XDG_DATA_HOME="$work/home" JIGSAW_LOG=debug exec "$game_bin") >"$log" 2>&1 &
 pid=$!
 source "$(dirname "$0")/../support/game_process.sh"
 
