@@ -164,15 +164,19 @@ public:
     PUZZLE_QUESTION* ownQ = nullptr;
     bool ownRemoveAsked = false;
 
+    // The selected picture of the shown category, or null: what a double click,
+    // Enter and the set-up screen start from.
+    FRAME* SelectedFrame() const;
+
 private:
     // The seven buttons of the bottom panel, in drawing order.
     std::vector<BUTTONACT*> PanelButtons() const;
     void LayOutPanel(int W, int H);
-    // The selected picture of the shown category, or null.
-    FRAME* SelectedFrame() const;
     // Resumes the save selected on the saves tab.
     void StartSave();
     std::string ProgressPath();
+    // The player's last choices on the set-up screen.
+    std::string CutChoicePath();
     // A new board for `curimg` from the small-image pack, replacing any other.
     void NewBoard();
     void DeleteBoard();
@@ -199,6 +203,9 @@ private:
     void BoardReport(int b);
     // The windows that take every input while open; true when one did.
     bool UpdateWindows();
+    // The menu's buttons and the play panel as if the mouse had left them,
+    // while a window over them takes the input.
+    void RestButtonsUnder();
 
     void RenderMenu();
 

@@ -1,6 +1,7 @@
 // One frame of the controller: the topmost open window takes the input, else the
 // active screen does.
 #include <cstdio>
+#include <initializer_list>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
@@ -46,9 +47,15 @@ int PUZZLE::Update(int, float) {
     pcSnowCursor->SetPos(static_cast<float>(mx + 24), static_cast<float>(my + 16));
     pcSnowCursor->Update(0, 0);
     pcBlowCursor->Update(0, 0);
-    if (UpdateWindows()) return 0;
+    if (UpdateWindows()) {
+        RestButtonsUnder();
+        return 0;
+    }
     TakeDroppedFiles();
-    if (ownQ) return 0;  // a message about them has opened
+    if (ownQ) {  // a message about them has opened
+        RestButtonsUnder();
+        return 0;
+    }
     if (MenuState == PLAYING)
         UpdatePlaying();
     else if (MenuState == SETUP && Dificult)
@@ -65,10 +72,12 @@ bool PUZZLE::UpdateWindows() {
     }
     const int player = profile->Update();
     if (player == PROFILE::BUSY) return true;  // the player manager is open
-    if (player == PROFILE::CHANGES) {          // another player: his saves, boards and preferences
+    if (player == PROFILE::CHANGES) {  // another player: his saves, boards and preferences
         ReloadSaves();
         ReloadOwn();
         SetPrefences();
+        // The Enter or Escape that answered the new-player dialog is not the menu's.
+        return true;
     }
     if (UpdateOwnQuestion()) return true;
     if (saveFailQ) {
@@ -132,6 +141,12 @@ bool PUZZLE::UpdateWindows() {
     return false;
 }
 
+void PUZZLE::RestButtonsUnder() {
+    for (BUTTONACT* b : {BtnOptions, BtnScors, BtnStart, BtnChange, BtnQuit, BtnTrophy, BtnTop})
+        if (b) b->Rest();
+    if (pp) pp->Rest();
+}
+
 void PUZZLE::UpdateMenu() {
     // The top panel with the player's name, or the plate hanging under it.
     if (UpPanelka->Update(0, 0) != 0 || changePlayer->Update(0, 0) != 0) {
@@ -180,6 +195,7 @@ void PUZZLE::UpdateSetup() {
             pPieceSys->DrawGrid(0xFFFFFFFFu, 1, 0);
             break;
         case 1:  // the preview becomes the game; the screen stays until the next set-up
+            if (!SaveCutChoice(CutChoicePath(), Dificult->Choice())) std::printf("Cut choice not kept\n");
             MenuState = PLAYING;
             pPieceSys->state = 3;
             InitPlayPanel();
@@ -199,6 +215,8 @@ void PUZZLE::LeaveSetup() {
 }
 
 void PUZZLE::UpdatePlaying() {
+    // A window over the board takes the input: the panel under it lies at rest.
+    if (saveQ || levelOpt || pPieceSys->messRess) pp->Rest();
     if (saveQ) {
         const int r = saveQ->Update(0, 0);
         if (r == 0) return;
@@ -219,9 +237,9 @@ void PUZZLE::UpdatePlaying() {
         NextHelpCard();
         return;
     }
-    const int p = pp->Update(0, 0);
     // The question about another screen size is answered before any tool is used.
-    if (p != 0 && !pPieceSys->messRess) {
+    const int p = pPieceSys->messRess ? 0 : pp->Update(0, 0);
+    if (p != 0) {
         pPieceSys->HelpOff();
         PanelCommand(p);
         return;

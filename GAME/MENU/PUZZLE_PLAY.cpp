@@ -119,6 +119,8 @@ void PUZZLE::ReloadSaves() {
 
 std::string PUZZLE::ProgressPath() { return std::string(profile->GetPlayerDir()) + C_NAME_PROGRESS_FILE; }
 
+std::string PUZZLE::CutChoicePath() { return std::string(profile->GetPlayerDir()) + kCutChoiceFile; }
+
 bool PUZZLE::CheckScoreBoard() {
     const bool any = ProgressExists(ProgressPath());
     BtnScors->Activate(any);
@@ -132,14 +134,18 @@ void PUZZLE::SetPzlOpt() {
     MenuState = SETUP;
     delete Dificult;
     Dificult = new PUZZLE_IMG_HCANGE_SCREEN();
+    // The player's last choices; before he has made any, the picture's own cut,
+    // the one its badge shows and a double click starts.
+    Dificult->Choose(LoadCutChoice(CutChoicePath()).value_or(CUT_CHOICE{f->minAmount, 0, f->rotPZL}));
     tfg = ShownGroup();
     curimg = f->adrFm;
     ZOT::LogDebug("Starting %s\n", curimg.c_str());
     NewBoard();
     {
         PackScope pack(tfg->picturePack, C_PAS_IMAGE);
-        pPieceSys->Init(curimg.c_str(), 3, 2 * Game->MS->y - Dificult->GetWidth(), profile->GetSettings(),
-                        Dificult->GetRotAccept(), 0.0f, 0);
+        pPieceSys->Init(curimg.c_str(), Dificult->GetCount(), 2 * Game->MS->y - Dificult->GetWidth(),
+                        profile->GetSettings(), Dificult->GetRotAccept(),
+                        static_cast<float>(Dificult->GetDistort()) / 100.0f, 0);
     }
     curimg = f->adrSm;
     pPieceSys->SetSmImg(curimg.c_str());

@@ -21,8 +21,12 @@ constexpr int kInstrumentsX = -130;
 constexpr float kLabelsX = -0.45f;  // in window widths
 constexpr float kTrackPart = 2.5f;  // the window's width over a slider's track
 
+// A click on minus or plus moves the volume by a step the ear can tell.
+constexpr float kVolumeStep = 5;
+
 std::unique_ptr<ZOT::ZSLIDER_E> VolumeSlider(float volume) {
     auto slider = std::make_unique<ZOT::ZSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
+    slider->stepSize = kVolumeStep;
     slider->SetValue(static_cast<float>(static_cast<int>(volume * 100)));
     return slider;
 }

@@ -27,8 +27,9 @@ protected:
         EXPECT_EQ(Volume(eBack1), Volume(s.GetMusicVolume()));
         EXPECT_EQ(Volume(eBack2), Volume(s.GetMusicVolume()));
 
+        // A click steps the volume by 5 %, a step the ear can tell.
         ClickOn(s.sliderSound->btnMinus.get());
-        EXPECT_FLOAT_EQ(s.GetSoundVolume(), static_cast<float>(static_cast<int>(before.fSoundVolume * 100) - 1) / 100);
+        EXPECT_FLOAT_EQ(s.GetSoundVolume(), static_cast<float>(static_cast<int>(before.fSoundVolume * 100) - 5) / 100);
         EXPECT_EQ(Volume(eButton), Volume(s.GetSoundVolume()));
         EXPECT_EQ(Volume(eToolOff), Volume(s.GetSoundVolume()));
 
