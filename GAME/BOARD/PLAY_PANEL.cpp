@@ -94,11 +94,7 @@ void PLAY_PANEL::Rest() {
 }
 
 int PLAY_PANEL::Update(int, float) {
-    // Switched off under the win dialog.
-    if (!active) {
-        Rest();
-        return 0;
-    }
+    if (!active) return 0;
     float mx = 0, my = 0;
     inp->GetMousePos(&mx, &my);
     // Every frame starts from the row at rest.

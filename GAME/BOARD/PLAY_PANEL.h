@@ -52,7 +52,11 @@ public:
     void PushButton(int n);
     void DropButton(int n);
     void Activate() { active = true; }
-    void Deactivate() { active = false; }
+    // Switched off (under the win dialog), the row lies at rest until switched on.
+    void Deactivate() {
+        Rest();
+        active = false;
+    }
 
     std::unique_ptr<BUTTONACT> bnExit;
     std::unique_ptr<BUTTONACT> bnBorder;

@@ -1,6 +1,5 @@
 #include "GAME/KEEPING/CUT_CHOICE.h"
 
-#include <algorithm>
 #include <pugixml.hpp>
 
 #include "ST/AtomicFile.h"
@@ -8,21 +7,14 @@
 
 namespace GAME {
 
-namespace {
-
-// What the set-up screen's sliders can show.
-constexpr int kLeastCount = 3, kMostCount = 15, kMostDistortion = 100;
-
-}  // namespace
-
 std::optional<CUT_CHOICE> LoadCutChoice(const std::string& path) {
     pugi::xml_document doc;
     if (!ZOT::LoadXmlFile(doc, path)) return std::nullopt;
     const pugi::xml_node cut = doc.child("cut");
     if (!cut || !cut.attribute("count")) return std::nullopt;
     CUT_CHOICE choice;
-    choice.count = std::clamp(cut.attribute("count").as_int(kLeastCount), kLeastCount, kMostCount);
-    choice.distortion = std::clamp(cut.attribute("distortion").as_int(0), 0, kMostDistortion);
+    choice.count = cut.attribute("count").as_int(choice.count);
+    choice.distortion = cut.attribute("distortion").as_int(0);
     choice.rotation = cut.attribute("rotation").as_bool(false);
     return choice;
 }

@@ -18,7 +18,8 @@ struct CUT_CHOICE {
 inline constexpr const char* kCutChoiceFile = "cut.xml";
 
 // The choice kept in `path`; none when the file is missing, damaged or holds no
-// choice. Numbers out of range are brought into it.
+// choice. The numbers are as written: the set-up screen's sliders, which own
+// the ranges, keep whatever is shown within them.
 std::optional<CUT_CHOICE> LoadCutChoice(const std::string& path);
 
 // Replaces the file whole (temporary file, then rename); false on failure.

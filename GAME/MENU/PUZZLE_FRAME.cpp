@@ -37,7 +37,10 @@ int PUZZLE::Update(int, float) {
     if (INPUTNAME->Key(kControl) && INPUTNAME->KeyPressed(kQ)) GoodCloseGame();
     const int mx = INPUTNAME->GetMouseX(), my = INPUTNAME->GetMouseY();
     const bool magnifier = pPieceSys && pPieceSys->showMagnifer;
-    if (INPUTNAME->Lkm() == 1) pcBlowCursor->ShootAt(30, INPUTNAME->ActionPos().x, INPUTNAME->ActionPos().y);
+    if (INPUTNAME->Lkm() == 1) {
+        const ZST::iPOINT pressed = INPUTNAME->ActionPos();
+        pcBlowCursor->ShootAt(30, pressed.x, pressed.y);
+    }
     // A click anywhere only puts the magnifier away; it never reaches the board.
     if (magnifier && (INPUTNAME->Lkm() == 1 || INPUTNAME->Rkm() == 1)) {
         pPieceSys->SetMagnifer();

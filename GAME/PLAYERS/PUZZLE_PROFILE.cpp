@@ -25,13 +25,26 @@ constexpr const char* kSettingsFile = "set.bin";
 // editor may add; a longer file names no player.
 constexpr std::size_t kLastCharacterLimit = NAME_MAX + 64;
 
+// The display fields come from the engine's screen configuration, which is
+// the authority for them, never from set.bin.
+void DisplayFromConfig(PUZZLE_PLAYER_PROFILE& rec) {
+    const ZOT::ST_GAME& game = *ZOT::GetGame();
+    rec.iScreenVariant = ScreenVariantOfConfig(game);
+    rec.bFScreen = game.fsConf;
+}
+
+// A new player's record: nothing won yet, the default settings, this screen.
+void FreshRecord(PUZZLE_PLAYER_PROFILE& rec) {
+    ClearRecord(rec);
+    SetNewRecordSettings(rec);
+    DisplayFromConfig(rec);
+}
+
 }  // namespace
 
 PROFILE::PROFILE(ZOT::ZFONT* f)
     : name(chTEXT_DEFAULT_NAME), data(std::make_unique<PUZZLE_PLAYER_PROFILE>()), font(f) {
-    ClearRecord(*data);
-    SetNewRecordSettings(*data);
-    TakeDisplayFromConfig();
+    FreshRecord(*data);
     ZOT::LogDebug("Profile start\n");
     ZOT::ifile.Log("PROFILE::PROFILE");
 
@@ -84,11 +97,7 @@ const char* PROFILE::GetPlayerDir() {
 
 std::string PROFILE::SettingsPath() { return std::string(GetPlayerDir()) + kSettingsFile; }
 
-void PROFILE::TakeDisplayFromConfig() {
-    const ZOT::ST_GAME& game = *ZOT::GetGame();
-    data->iScreenVariant = ScreenVariantOfConfig(game);
-    data->bFScreen = game.fsConf;
-}
+void PROFILE::TakeDisplayFromConfig() { DisplayFromConfig(*data); }
 
 void PROFILE::CreateProfileDir() {
     const char* dir = GetPlayerDir();
@@ -202,11 +211,7 @@ void PROFILE::MakePlayer(const std::string& player) {
     const std::string path = dir + kSettingsFile;
     if (ZOT::ifile.CheckFileExist(path.c_str())) return;
     PUZZLE_PLAYER_PROFILE fresh;
-    ClearRecord(fresh);
-    SetNewRecordSettings(fresh);
-    const ZOT::ST_GAME& game = *ZOT::GetGame();
-    fresh.iScreenVariant = ScreenVariantOfConfig(game);
-    fresh.bFScreen = game.fsConf;
+    FreshRecord(fresh);
     if (!SavePlayerRecord(path, fresh)) std::printf("cannot write %s\n", path.c_str());
 }
 

@@ -99,8 +99,7 @@ private:
     // Deletes the selected player's folder; on success the manager's next
     // choice becomes current. A folder that cannot be deleted keeps its player.
     int DeleteSelected();
-    // The display fields come from the engine's screen configuration, which is
-    // the authority for them, never from set.bin.
+    // The current record's display fields from the engine's screen configuration.
     void TakeDisplayFromConfig();
     std::string SettingsPath();
     std::string playerDir;
