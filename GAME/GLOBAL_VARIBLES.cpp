@@ -30,13 +30,11 @@
 
 #define STR(element, def, global) char* global = nullptr;
 #define STR_NAME(element, def, global) char* global = nullptr;
-#define STR_UNWRITTEN(element, global) char* global = nullptr;
 #define STR_OPTIONAL(element, global) char* global = nullptr;
 #define STR_WRITE_ONLY(element, def)
 #include "GAME/STRING_TABLE.inc"
 #undef STR
 #undef STR_NAME
-#undef STR_UNWRITTEN
 #undef STR_OPTIONAL
 #undef STR_WRITE_ONLY
 

@@ -34,13 +34,11 @@
 
 #define STR(element, def, global) extern char* global;
 #define STR_NAME(element, def, global) extern char* global;
-#define STR_UNWRITTEN(element, global) extern char* global;
 #define STR_OPTIONAL(element, global) extern char* global;
 #define STR_WRITE_ONLY(element, def)
 #include "GAME/STRING_TABLE.inc"
 #undef STR
 #undef STR_NAME
-#undef STR_UNWRITTEN
 #undef STR_OPTIONAL
 #undef STR_WRITE_ONLY
 

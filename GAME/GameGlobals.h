@@ -81,3 +81,4 @@ void Play(ZOT::ST_A* sound);
 // Keys the windows answer to, by virtual-key code.
 inline constexpr int kKeyEnter = 0x0D;
 inline constexpr int kKeyEscape = 0x1B;
+inline constexpr int kKeyF1 = 0x70;

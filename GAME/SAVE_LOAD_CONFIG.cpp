@@ -70,7 +70,7 @@ const ConfigItem kConfig[] = {
 #undef CFG_END
 };
 
-enum class Str { Written, Name, Unwritten, Optional, WriteOnly };
+enum class Str { Written, Name, Optional, WriteOnly };
 struct StringItem {
     Str kind;
     const char* element;
@@ -80,13 +80,11 @@ struct StringItem {
 const StringItem kStrings[] = {
 #define STR(element, def, global) {Str::Written, #element, def, &global},
 #define STR_NAME(element, def, global) {Str::Name, #element, def, &global},
-#define STR_UNWRITTEN(element, global) {Str::Unwritten, #element, nullptr, &global},
 #define STR_OPTIONAL(element, global) {Str::Optional, #element, nullptr, &global},
 #define STR_WRITE_ONLY(element, def) {Str::WriteOnly, #element, def, nullptr},
 #include "GAME/STRING_TABLE.inc"
 #undef STR
 #undef STR_NAME
-#undef STR_UNWRITTEN
 #undef STR_OPTIONAL
 #undef STR_WRITE_ONLY
 };

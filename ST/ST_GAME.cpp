@@ -178,9 +178,10 @@ ST_A* ST_GAME::GetSound(const char* name) {
     if (!sound.inited) return nullptr;
     if (!ifile.ZipCurrentPack) return sound.GetSound(name);
     switch (ifile.ZipLoad(ifile.ZipCurrentPack, name, ifile.ZipCurrentPass)) {
-        case iFile::ZipResult::OpenFailed: std::printf("\n\n ZipSound error open sound\n"); return nullptr;
-        case iFile::ZipResult::NotFound: std::printf("\n\n ZIP ERROR FIND FILE\n"); return nullptr;
-        case iFile::ZipResult::ReadFailed: std::printf("\n\n ZIP error read file\n"); return nullptr;
+        // The pack reader has already named the fault and the file.
+        case iFile::ZipResult::OpenFailed: LogDebug("ZipSound error open sound\n"); return nullptr;
+        case iFile::ZipResult::NotFound: LogDebug("ZIP ERROR FIND FILE\n"); return nullptr;
+        case iFile::ZipResult::ReadFailed: LogDebug("ZIP error read file\n"); return nullptr;
         case iFile::ZipResult::Ok: break;
     }
     ST_A* result = sound.GetSound(ifile.zipdata, static_cast<unsigned>(ifile.ZipDataSize()));
@@ -306,13 +307,13 @@ void ST_GAME::Loading(int) {
     }
 }
 
-void ST_GAME::MapMouse(int bx, int by, int& x, int& y) const {
-    const float cx = static_cast<float>(bx - zot.shiftWidth);
-    const float cy = static_cast<float>(by - zot.shiftHeight);
-    x = zot.widthNew > 0 ? static_cast<int>(cx - (cx / zot.widthNew) * (zot.widthNew - zot.adaptWidth))
-                         : static_cast<int>(cx);
-    y = zot.heightNew > 0 ? static_cast<int>(cy - (cy / zot.heightNew) * (zot.heightNew - zot.adaptHeight))
-                          : static_cast<int>(cy);
+ZST::iPOINT ST_GAME::MapMouse(const platform::Message& m) const {
+    const float cx = static_cast<float>(m.x - zot.shiftWidth);
+    const float cy = static_cast<float>(m.y - zot.shiftHeight);
+    return {zot.widthNew > 0 ? static_cast<int>(cx - (cx / zot.widthNew) * (zot.widthNew - zot.adaptWidth))
+                             : static_cast<int>(cx),
+            zot.heightNew > 0 ? static_cast<int>(cy - (cy / zot.heightNew) * (zot.heightNew - zot.adaptHeight))
+                              : static_cast<int>(cy)};
 }
 
 void ST_GAME::WndProc(const platform::Message& m) {
@@ -332,18 +333,17 @@ void ST_GAME::WndProc(const platform::Message& m) {
         case MsgType::Hidden: visible = false; break;
         case MsgType::Shown: visible = true; break;
         case MsgType::MouseMove: {
-            int x = 0, y = 0;
-            MapMouse(m.x, m.y, x, y);
-            INPUTNAME.EventMouseMove(x, y);
+            const ZST::iPOINT at = MapMouse(m);
+            INPUTNAME.EventMouseMove(at.x, at.y);
             break;
         }
-        case MsgType::LButtonDown: INPUTNAME.EventMouseLkm(true); break;
-        case MsgType::LButtonUp: INPUTNAME.EventMouseLkm(false); break;
+        case MsgType::LButtonDown: INPUTNAME.EventMouseLkm(true, MapMouse(m)); break;
+        case MsgType::LButtonUp: INPUTNAME.EventMouseLkm(false, MapMouse(m)); break;
         case MsgType::LButtonDblClk: INPUTNAME.EventMouseDblClick(); break;
-        case MsgType::RButtonDown: INPUTNAME.EventMouseRkm(true); break;
-        case MsgType::RButtonUp: INPUTNAME.EventMouseRkm(false); break;
-        case MsgType::MButtonDown: INPUTNAME.EventMouseMkm(true); break;
-        case MsgType::MButtonUp: INPUTNAME.EventMouseMkm(false); break;
+        case MsgType::RButtonDown: INPUTNAME.EventMouseRkm(true, MapMouse(m)); break;
+        case MsgType::RButtonUp: INPUTNAME.EventMouseRkm(false, MapMouse(m)); break;
+        case MsgType::MButtonDown: INPUTNAME.EventMouseMkm(true, MapMouse(m)); break;
+        case MsgType::MButtonUp: INPUTNAME.EventMouseMkm(false, MapMouse(m)); break;
         case MsgType::KeyDown:
             INPUTNAME.SetTypedText(m.text.data(), static_cast<int>(m.text.size()));
             INPUTNAME.EventKeyDown(m.vk);

@@ -151,7 +151,9 @@ public:
     VoidFunc OnClose = nullptr;
 
 private:
-    void MapMouse(int bx, int by, int& x, int& y) const;
+    // A mouse message's back-buffer position in logical pixels, through the
+    // letterbox the renderer fits the logical screen into.
+    ZST::iPOINT MapMouse(const platform::Message& m) const;
     void CloseRequested();
     // How long the loop may sleep before the limiter's next frame is due: at
     // least a millisecond, at most a frame.

@@ -15,6 +15,12 @@ bool IsEditingKey(int code) {
     return code == 0x08 || code == 0x0D || code == 0x11 || (code >= 0x23 && code <= 0x28) || code == 0x2D ||
            code == 0x2E || code == 0x6B;
 }
+
+// A button's counter, in the order of `ST_INPUT::MouseButton`.
+template <class Mouse>
+auto& CounterOf(Mouse& mouse, int button) {
+    return button == ST_INPUT::kLeft ? mouse.lkm : button == ST_INPUT::kMiddle ? mouse.mkm : mouse.rkm;
+}
 }  // namespace
 
 void ST_INPUT::EventMouseMove(int x, int y) {
@@ -24,7 +30,10 @@ void ST_INPUT::EventMouseMove(int x, int y) {
     mouse.offset = ZST::iPOINT(mouse.pos.x - mouse.lpos.x, mouse.pos.y - mouse.lpos.y);
 }
 
-void ST_INPUT::Button(int& counter, bool& release, bool down) {
+void ST_INPUT::Button(int button, bool down, ZST::iPOINT at) {
+    int& counter = CounterOf(mouse, button);
+    bool& release = heldRelease[button];
+    (down ? mouse.press : mouse.release)[button] = at;
     if (down) {
         // A press right after a release (waiting or just seen) starts afresh.
         counter = (release || counter < 0) ? 1 : counter + 1;
@@ -104,15 +113,26 @@ void ST_INPUT::GetMouseOffset(int* x, int* y) const {
     *y = mouse.offset.y;
 }
 
+ZST::iPOINT ST_INPUT::ActionPos() const {
+    constexpr int kOrder[] = {kLeft, kRight, kMiddle};
+    for (const int b : kOrder)
+        if (CounterOf(mouse, b) == 1) return mouse.press[b];
+    for (const int b : kOrder)
+        if (CounterOf(mouse, b) == -1) return mouse.release[b];
+    return mouse.pos;
+}
+
 int ST_INPUT::IsMouseNear(float x, float y, float r) const {
     if (mouse.lock) return 0;
-    const float dx = static_cast<float>(mouse.pos.x) - x;
-    const float dy = static_cast<float>(mouse.pos.y) - y;
+    const ZST::iPOINT at = ActionPos();
+    const float dx = static_cast<float>(at.x) - x;
+    const float dy = static_cast<float>(at.y) - y;
     return r > std::sqrt(dx * dx + dy * dy) ? 1 : 0;
 }
 
 int ST_INPUT::IsMouseInFrame(int x, int y, int w, int h) const {
-    return (x < mouse.pos.x && mouse.pos.x < x + w && y < mouse.pos.y && mouse.pos.y < y + h) ? 1 : 0;
+    const ZST::iPOINT at = ActionPos();
+    return (x < at.x && at.x < x + w && y < at.y && at.y < y + h) ? 1 : 0;
 }
 
 void ST_INPUT::SetTypedText(const char16_t* units, int count) {
@@ -125,9 +145,8 @@ void ST_INPUT::SetTypedText(const char16_t* units, int count) {
 
 int ST_INPUT::Update(int) {
     mouse.lock = false;
-    int* counters[] = {&mouse.lkm, &mouse.mkm, &mouse.rkm};
     for (int b = 0; b < 3; ++b) {
-        int& counter = *counters[b];
+        int& counter = CounterOf(mouse, b);
         if (heldRelease[b]) {
             heldRelease[b] = false;
             counter = -1;

@@ -23,6 +23,11 @@ public:
         bool exist = false;
         bool inframe = false;
         bool dblClick = false;
+        // Where each button last went down and where it last came up (left,
+        // middle, right; logical pixels). At a low frame rate the cursor has moved
+        // on by the time the game looks, and a press must act where it happened.
+        ZST::iPOINT press[3];
+        ZST::iPOINT release[3];
     };
 
     struct INP_KEYBOARD {
@@ -33,12 +38,16 @@ public:
     };
 
     static constexpr int kShiftLatch = 0x14;
+    enum MouseButton { kLeft = 0, kMiddle = 1, kRight = 2 };
 
-    // Events.
+    // Events. A button event carries the logical position it happened at; the
+    // forms without one press or release where the cursor is.
     void EventMouseMove(int x, int y);
-    void EventMouseLkm(bool down) { Button(mouse.lkm, heldRelease[0], down); }
-    void EventMouseMkm(bool down) { Button(mouse.mkm, heldRelease[1], down); }
-    void EventMouseRkm(bool down) { Button(mouse.rkm, heldRelease[2], down); }
+    void EventMouseLkm(bool down, ZST::iPOINT at) { Button(kLeft, down, at); }
+    void EventMouseMkm(bool down, ZST::iPOINT at) { Button(kMiddle, down, at); }
+    void EventMouseRkm(bool down, ZST::iPOINT at) { Button(kRight, down, at); }
+    void EventMouseLkm(bool down) { Button(kLeft, down, mouse.pos); }
+    void EventMouseRkm(bool down) { Button(kRight, down, mouse.pos); }
     void EventMouseDblClick() { mouse.dblClick = true; }
     void EventKeyDown(int code);
     void EventKeyUp(int code);
@@ -59,6 +68,11 @@ public:
     int GetMouseX() const { return mouse.pos.x; }
     int GetMouseY() const { return mouse.pos.y; }
     void GetMouseOffset(int* x, int* y) const;
+    // Where the mouse acted in this step: where a button went down in it (left,
+    // then right, then middle), else where one came up, else the cursor. The
+    // two tests below ask about this point, so whatever answers a press or a
+    // release answers it where the hand pressed or let go.
+    ZST::iPOINT ActionPos() const;
     int IsMouseNear(float x, float y, float r) const;
     int IsMouseInFrame(int x, int y, int w, int h) const;
     char GetLastChar() const { return keys.event ? keys.lastchar : 0; }
@@ -88,7 +102,7 @@ public:
     char lastSumbol[60] = {};  // UTF-16 units of the last key press's text
 
 private:
-    void Button(int& counter, bool& release, bool down);
+    void Button(int button, bool down, ZST::iPOINT at);
     // The text of the last key press: `lastSumbol` up to its first zero unit.
     std::u16string LastSumbolText() const;
 

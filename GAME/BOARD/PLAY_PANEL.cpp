@@ -84,6 +84,15 @@ void PLAY_PANEL::Repos() {
         (this->*s.button)->SetPos(static_cast<int>(pos.x + s.offset), static_cast<int>(pos.y));
 }
 
+void PLAY_PANEL::Rest() {
+    Repos();
+    for (const Slot& s : kSlots) {
+        BUTTONACT& b = *(this->*s.button);
+        b.SetSize(static_cast<float>(kRest));
+        b.Rest();
+    }
+}
+
 int PLAY_PANEL::Update(int, float) {
     if (!active) return 0;
     float mx = 0, my = 0;

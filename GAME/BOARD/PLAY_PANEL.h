@@ -36,7 +36,7 @@ public:
     PLAY_PANEL(const PLAY_PANEL&) = delete;
     PLAY_PANEL& operator=(const PLAY_PANEL&) = delete;
 
-    // 0, a Code; nothing while inactive.
+    // 0, a Code; nothing while inactive, when the row lies at rest.
     int Update(int, float) override;
     int Render(int) override;
     // The tooltips, over everything drawn before.
@@ -46,12 +46,19 @@ public:
     int Top() const { return static_cast<int>(pos.y) - HotSpot.y; }
     // Every button back on its place in the row.
     void Repos();
+    // The row at rest, as with the mouse far away: for the steps a window over
+    // the panel takes the input.
+    void Rest();
     // Button n shows switched on (its disabled frame) or off; the settings button
     // has no on state.
     void PushButton(int n);
     void DropButton(int n);
     void Activate() { active = true; }
-    void Deactivate() { active = false; }
+    // Switched off (under the win dialog), the row lies at rest until switched on.
+    void Deactivate() {
+        Rest();
+        active = false;
+    }
 
     std::unique_ptr<BUTTONACT> bnExit;
     std::unique_ptr<BUTTONACT> bnBorder;

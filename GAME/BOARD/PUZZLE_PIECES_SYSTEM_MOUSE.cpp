@@ -16,14 +16,35 @@
 
 namespace GAME {
 
+namespace {
+
+// Where the button went down: by the time a slow frame looks, the hand may
+// already be far away, and the piece taken is the one it pressed on.
+ZST::fPOINT PressedAt(const ZOT::ST_INPUT& inp, int button) {
+    const ZST::iPOINT at = inp.mouse.press[button];
+    return ZST::fPOINT(static_cast<float>(at.x), static_cast<float>(at.y));
+}
+
+}  // namespace
+
 int PUZZLE_PIECES_SYSTEM::PlayerActivity() {
     float mx = 0, my = 0;
     inp->GetMousePos(&mx, &my);
     // The floating preview takes the mouse first.
     if (const std::optional<int> r = PreviewActivity()) return *r;
-    if (inp->Rkm() == 1 && !videl) return RightPress(mx, my);
+    if (inp->Rkm() == 1 && !videl) {
+        const ZST::fPOINT at = PressedAt(*inp, ZOT::ST_INPUT::kRight);
+        return RightPress(at.x, at.y);
+    }
     const int l = inp->Lkm();
-    if (l == 1) return Press(mx, my);
+    if (l == 1) {
+        const ZST::fPOINT at = PressedAt(*inp, ZOT::ST_INPUT::kLeft);
+        const int r = Press(at.x, at.y);
+        // The pocket's card comes with the first piece taken after the first
+        // card; the piece stays in hand until the card shows.
+        if (r == 0 && numcatched != 0 && pProFile && pProFile->bShowHelp && firstFAQ) return SECOND_HELP;
+        return r;
+    }
     if (l > 1) return Held(mx, my);
     if (l == -1) return Release();
     return Hover(mx, my);
@@ -66,7 +87,6 @@ int PUZZLE_PIECES_SYSTEM::Press(float mx, float my) {
         SelectionStart();
         return 0;
     }
-    if (pProFile && pProFile->bShowHelp && firstFAQ) return SECOND_HELP;
     PUZZLE_PIECES* p = PieceAt(numcatched - 1);
     if (p->fixedPos) return Cancel();
     if (p->vstr) {
@@ -135,6 +155,12 @@ int PUZZLE_PIECES_SYSTEM::Release() {
         videlXY0 = videlXY1 = ZST::iPOINT(0, 0);
         videl = false;
     };
+    // The hand may have gone on since the last step and let go further away:
+    // what it carries, or its band, goes there first.
+    if (numcatched != 0 || videl) {
+        const ZST::iPOINT at = inp->mouse.release[ZOT::ST_INPUT::kLeft];
+        Held(static_cast<float>(at.x), static_cast<float>(at.y));
+    }
     if (videl) {
         clearBand();
         CheckCountAllocation();

@@ -126,11 +126,11 @@ void PUZZLE_PIECES_SYSTEM::SelectionStart() {
     ResetAllocation();
     numcatched = 0;
     videl = true;
-    int x = 0, y = 0;
-    inp->GetMousePos(&x, &y);
-    videlXY0 = videlXY1 = AtTable(static_cast<float>(x), static_cast<float>(y));
+    // The band starts where the button went down, however far the hand is now.
+    const ZST::iPOINT at = inp->mouse.press[ZOT::ST_INPUT::kLeft];
+    videlXY0 = videlXY1 = AtTable(static_cast<float>(at.x), static_cast<float>(at.y));
     allocation->SetSizePix(0, 0);
-    allocation->SetPos(x, y);
+    allocation->SetPos(at.x, at.y);
 }
 
 void PUZZLE_PIECES_SYSTEM::CheckTheSelection() {

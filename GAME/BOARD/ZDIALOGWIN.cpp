@@ -12,16 +12,20 @@ namespace GAME {
 
 namespace {
 
-constexpr int kUp = 105, kLow = 170;  // the two rows, below the screen centre
+// Up to four trophies stand in one row at three quarters of their size; more
+// take two rows at half size, so that each has room for its name under it and
+// the lower row stays clear of the button.
+constexpr int kOneRow = 120, kUp = 95, kLow = 188;  // rows, below the screen centre
+constexpr float kOneRowScale = 0.75f, kTwoRowsScale = 0.5f;
+constexpr int kCaptionGap = 2;  // between a trophy's lower edge and its name
 
-// Where n trophies stand, in list order, relative to the screen centre: up to
-// four in the upper row, the rest in the lower one.
+// Where n trophies stand, in list order, relative to the screen centre.
 const std::vector<ZST::iPOINT> kTrophySlots[] = {
     {},
-    {{0, kUp}},
-    {{95, kUp}, {-95, kUp}},
-    {{0, kUp}, {190, kUp}, {-190, kUp}},
-    {{95, kUp}, {-95, kUp}, {285, kUp}, {-285, kUp}},
+    {{0, kOneRow}},
+    {{95, kOneRow}, {-95, kOneRow}},
+    {{0, kOneRow}, {190, kOneRow}, {-190, kOneRow}},
+    {{95, kOneRow}, {-95, kOneRow}, {285, kOneRow}, {-285, kOneRow}},
     {{95, kUp}, {-95, kUp}, {285, kUp}, {-285, kUp}, {0, kLow}},
     {{95, kUp}, {-95, kUp}, {285, kUp}, {-285, kUp}, {190, kLow}, {-190, kLow}},
     {{95, kUp}, {-95, kUp}, {285, kUp}, {-285, kUp}, {190, kLow}, {-190, kLow}, {0, kLow}},
@@ -72,15 +76,17 @@ void ZDIALOGWIN::MakeTrophies() {
             const auto kind = static_cast<TROFEIS>(k);
             const std::string name = TrophyPicture(kind, reg->t[k]);
             ZOT::LogDebug("%s\n", name.c_str());
-            auto trophy = std::make_unique<TROFEI>(name.c_str(), 1);
-            trophy->hint = TrophyHeader(kind);
-            trophy->font = font;
-            trofeiMassive.push_back(std::move(trophy));
+            trofeiMassive.push_back(std::make_unique<TROFEI>(name.c_str()));
+            captions.push_back(TrophyHeader(kind));
         }
     }
     const ZST::iPOINT c = *Game->MS;
     const std::vector<ZST::iPOINT>& slots = kTrophySlots[trofeiMassive.size()];
-    for (std::size_t i = 0; i < trofeiMassive.size(); ++i) trofeiMassive[i]->SetPos(c.x + slots[i].x, c.y + slots[i].y);
+    const float scale = trofeiMassive.size() <= 4 ? kOneRowScale : kTwoRowsScale;
+    for (std::size_t i = 0; i < trofeiMassive.size(); ++i) {
+        trofeiMassive[i]->size = ZST::fPOINT(scale, scale);
+        trofeiMassive[i]->SetPos(c.x + slots[i].x, c.y + slots[i].y);
+    }
 }
 
 void ZDIALOGWIN::SetMinPrev(ZSPRITE* preview) { minPrev.reset(preview); }
@@ -90,7 +96,6 @@ int ZDIALOGWIN::Update(int, float) {
         Play(eButton);
         return -1;
     }
-    for (const auto& trophy : trofeiMassive) trophy->Update();
     return 0;
 }
 
@@ -108,13 +113,13 @@ int ZDIALOGWIN::Render(int) {
     font->spot = ZOT::ZENUM::MID;
     font->Rende(bx + 130, by + 20, chTEXT_DIALOG_WIN_SCORE);
 
-    big->spot = ZOT::ZENUM::MR;
-    big->Render(bx - 110, by + 85, "%ix", reg->countPiece);
-    // Both marks are drawn at the size of the rotation mark's picture.
-    ZSPRITE* mark = reg->rot != 0 ? sprRotPzl : sprNotRotPzl;
-    mark->SetSizePix(sprRotPzl->texture_size.x, sprRotPzl->texture_size.y);
-    mark->CalculateHotSpot(ZOT::ZENUM::ML);
-    mark->Render(static_cast<float>(bx - 110), static_cast<float>(by + 90));
+    big->spot = ZOT::ZENUM::MID;
+    big->Render(bx - 130, by + 75, "%i", reg->countPiece);
+    // Whether pieces could be turned, in words under their number, both in
+    // the plaque's cell.
+    font->spot = ZOT::ZENUM::MID;
+    font->Rende(bx - 130, by + 110,
+                reg->rot != 0 ? chTEXT_DIALOG_WIN_WITH_ROTATION : chTEXT_DIALOG_WIN_WITHOUT_ROTATION);
     big->spot = ZOT::ZENUM::MID;
     big->Render(bx + 130, by + 85, "%i", reg->score);
 
@@ -127,9 +132,14 @@ int ZDIALOGWIN::Render(int) {
     big->spot = ZOT::ZENUM::MID;
     big->Rende(X, by - 35, chTEXT_DIALOG_WIN_HEADER_1);
 
-    // Every picture first, so no trophy covers a neighbour's tooltip.
-    for (const auto& trophy : trofeiMassive) trophy->Render();
-    for (const auto& trophy : trofeiMassive) trophy->RenderHint();
+    for (std::size_t i = 0; i < trofeiMassive.size(); ++i) {
+        TROFEI& trophy = *trofeiMassive[i];
+        trophy.Render();
+        const float bottom = trophy.pos.y + trophy.size.y * trophy.data.v[1].y / 2;
+        font->spot = ZOT::ZENUM::MID;
+        font->Rende(static_cast<int>(trophy.pos.x), static_cast<int>(bottom) + kCaptionGap + font->size / 2,
+                    captions[i]);
+    }
     return 0;
 }
 

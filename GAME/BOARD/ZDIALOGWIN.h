@@ -1,5 +1,6 @@
-// The window that closes a won puzzle: pieces, score, play time and the trophy
-// levels this game brought, over the dimmed screen. One button, or Enter, closes it.
+// The window that closes a won puzzle: pieces and whether they turned, score,
+// play time and the trophy levels this game brought, each named under its
+// picture, over the dimmed screen. One button, or Enter, closes it.
 #pragma once
 
 #include <memory>
@@ -43,6 +44,7 @@ public:
     ZOT::ZFONT* font;                  // not owned
     std::unique_ptr<REG> reg;
     std::vector<std::unique_ptr<TROFEI>> trofeiMassive;  // in TROFEIS order
+    std::vector<const char*> captions;                   // each trophy's name, drawn under it
     int BUTTON_X, BUTTON_Y, STRING_X, STRING_Y;
 
 private:

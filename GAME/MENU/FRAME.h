@@ -1,5 +1,6 @@
 // A thumbnail of the puzzle book: the small picture of a puzzle as a button,
-// slightly tilted, with a small box under its lower right corner that tells how
+// tilted by up to the configured angle (none by default, so the thumbnails
+// stand straight), with a small box under its lower right corner that tells how
 // many pieces it is cut into and whether they may be turned. A saved puzzle's
 // thumbnail also tells, in a box beside that one, how far it was put together.
 #pragma once

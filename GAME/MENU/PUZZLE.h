@@ -97,6 +97,14 @@ public:
     bool CheckScoreBoard();
     // A help screen: 1 when a puzzle starts, 2 when the board asks for it.
     void OnOffFAQ(int kind);
+    // The player asks for help on the board (F1): the move card that fits the
+    // puzzle, then the pocket's card, then back to the board.
+    void NextHelpCard();
+    // The move card for this puzzle: with turns or without.
+    int MoveCardKind() const;
+    // A piece or a button is held: a help card that popped up now would take
+    // the drag away.
+    bool HandBusy() const;
     // Records a won puzzle once.
     void SaveComplitePuzzle();
     // 1 when the progress file holds a result for this small picture, else -1.
@@ -156,15 +164,19 @@ public:
     PUZZLE_QUESTION* ownQ = nullptr;
     bool ownRemoveAsked = false;
 
+    // The selected picture of the shown category, or null: what a double click,
+    // Enter and the set-up screen start from.
+    FRAME* SelectedFrame() const;
+
 private:
     // The seven buttons of the bottom panel, in drawing order.
     std::vector<BUTTONACT*> PanelButtons() const;
     void LayOutPanel(int W, int H);
-    // The selected picture of the shown category, or null.
-    FRAME* SelectedFrame() const;
     // Resumes the save selected on the saves tab.
     void StartSave();
     std::string ProgressPath();
+    // The player's last choices on the set-up screen.
+    std::string CutChoicePath();
     // A new board for `curimg` from the small-image pack, replacing any other.
     void NewBoard();
     void DeleteBoard();
@@ -191,6 +203,9 @@ private:
     void BoardReport(int b);
     // The windows that take every input while open; true when one did.
     bool UpdateWindows();
+    // The menu's buttons and the play panel as if the mouse had left them,
+    // while a window over them takes the input.
+    void RestButtonsUnder();
 
     void RenderMenu();
 

@@ -1,6 +1,7 @@
 // One frame of the controller: the topmost open window takes the input, else the
 // active screen does.
 #include <cstdio>
+#include <initializer_list>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
@@ -36,7 +37,10 @@ int PUZZLE::Update(int, float) {
     if (INPUTNAME->Key(kControl) && INPUTNAME->KeyPressed(kQ)) GoodCloseGame();
     const int mx = INPUTNAME->GetMouseX(), my = INPUTNAME->GetMouseY();
     const bool magnifier = pPieceSys && pPieceSys->showMagnifer;
-    if (INPUTNAME->Lkm() == 1) pcBlowCursor->ShootAt(30, mx, my);
+    if (INPUTNAME->Lkm() == 1) {
+        const ZST::iPOINT pressed = INPUTNAME->ActionPos();
+        pcBlowCursor->ShootAt(30, pressed.x, pressed.y);
+    }
     // A click anywhere only puts the magnifier away; it never reaches the board.
     if (magnifier && (INPUTNAME->Lkm() == 1 || INPUTNAME->Rkm() == 1)) {
         pPieceSys->SetMagnifer();
@@ -46,9 +50,15 @@ int PUZZLE::Update(int, float) {
     pcSnowCursor->SetPos(static_cast<float>(mx + 24), static_cast<float>(my + 16));
     pcSnowCursor->Update(0, 0);
     pcBlowCursor->Update(0, 0);
-    if (UpdateWindows()) return 0;
+    if (UpdateWindows()) {
+        RestButtonsUnder();
+        return 0;
+    }
     TakeDroppedFiles();
-    if (ownQ) return 0;  // a message about them has opened
+    if (ownQ) {  // a message about them has opened
+        RestButtonsUnder();
+        return 0;
+    }
     if (MenuState == PLAYING)
         UpdatePlaying();
     else if (MenuState == SETUP && Dificult)
@@ -65,10 +75,12 @@ bool PUZZLE::UpdateWindows() {
     }
     const int player = profile->Update();
     if (player == PROFILE::BUSY) return true;  // the player manager is open
-    if (player == PROFILE::CHANGES) {          // another player: his saves, boards and preferences
+    if (player == PROFILE::CHANGES) {  // another player: his saves, boards and preferences
         ReloadSaves();
         ReloadOwn();
         SetPrefences();
+        // The Enter or Escape that answered the new-player dialog is not the menu's.
+        return true;
     }
     if (UpdateOwnQuestion()) return true;
     if (saveFailQ) {
@@ -86,6 +98,7 @@ bool PUZZLE::UpdateWindows() {
         return true;
     }
     if (faqScreen) {
+        faqScreen->handBusy = HandBusy();
         if (faqScreen->Update(0, 0) != 0) {
             if (pPieceSys) pPieceSys->firstFAQ = true;
             delete faqScreen;
@@ -93,7 +106,10 @@ bool PUZZLE::UpdateWindows() {
             return true;
         }
         // Until it shows, the help lets the game behind it run.
-        if (faqScreen->active) return true;
+        if (faqScreen->active) {
+            if (INPUTNAME->KeyPressed(kKeyF1)) NextHelpCard();
+            return true;
+        }
     }
     if (quitQ) {
         const int r = quitQ->Update(0, 0);
@@ -126,6 +142,12 @@ bool PUZZLE::UpdateWindows() {
         return true;
     }
     return false;
+}
+
+void PUZZLE::RestButtonsUnder() {
+    for (BUTTONACT* b : {BtnOptions, BtnScors, BtnStart, BtnChange, BtnQuit, BtnTrophy, BtnTop})
+        if (b) b->Rest();
+    if (pp) pp->Rest();
 }
 
 void PUZZLE::UpdateMenu() {
@@ -176,6 +198,7 @@ void PUZZLE::UpdateSetup() {
             pPieceSys->DrawGrid(0xFFFFFFFFu, 1, 0);
             break;
         case 1:  // the preview becomes the game; the screen stays until the next set-up
+            if (!SaveCutChoice(CutChoicePath(), Dificult->Choice())) std::printf("Cut choice not kept\n");
             MenuState = PLAYING;
             pPieceSys->state = 3;
             InitPlayPanel();
@@ -195,6 +218,8 @@ void PUZZLE::LeaveSetup() {
 }
 
 void PUZZLE::UpdatePlaying() {
+    // A window over the board takes the input: the panel under it lies at rest.
+    if (saveQ || levelOpt) pp->Rest();
     if (saveQ) {
         const int r = saveQ->Update(0, 0);
         if (r == 0) return;
@@ -211,6 +236,10 @@ void PUZZLE::UpdatePlaying() {
         return;
     }
     if (UpdateLevelOptions()) return;
+    if (pp->active && INPUTNAME->KeyPressed(kKeyF1)) {
+        NextHelpCard();
+        return;
+    }
     const int p = pp->Update(0, 0);
     if (p != 0) {
         pPieceSys->HelpOff();

@@ -79,6 +79,14 @@ int PUZZLE_IMG_HCANGE_SCREEN::GetDistort() const { return static_cast<int>(disto
 
 bool PUZZLE_IMG_HCANGE_SCREEN::GetRotAccept() const { return rotaccept->GetState() != 0; }
 
+void PUZZLE_IMG_HCANGE_SCREEN::Choose(const CUT_CHOICE& choice) {
+    count->SetReal(static_cast<float>(choice.count));
+    distort->SetReal(static_cast<float>(choice.distortion));
+    rotaccept->state = choice.rotation ? 1 : 0;
+}
+
+CUT_CHOICE PUZZLE_IMG_HCANGE_SCREEN::Choice() const { return {GetCount(), GetDistort(), GetRotAccept()}; }
+
 int PUZZLE_IMG_HCANGE_SCREEN::GetWidth() const { return static_cast<int>(MenuFrame->data.v[1].y * MenuFrame->size.y); }
 
 // Two rows in the panel: distortion above piece count on the left, each slider

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "GAME/KEEPING/CUT_CHOICE.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "gfx/HELPERS/CHECKBASE.h"
 #include "gfx/HELPERS/ZSLIDER_E.h"
@@ -28,6 +29,9 @@ public:
     int GetCount() const;
     int GetDistort() const;
     bool GetRotAccept() const;
+    // The choices shown, and what they are now.
+    void Choose(const CUT_CHOICE& choice);
+    CUT_CHOICE Choice() const;
     // The panel's height, whatever the name says: the preview gets the rest of
     // the screen.
     int GetWidth() const;

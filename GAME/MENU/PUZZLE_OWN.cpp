@@ -47,7 +47,8 @@ void PUZZLE::TakeDroppedFiles() {
 void PUZZLE::AskAboutOwn(const char* text, bool removing) {
     PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
     delete ownQ;
-    ownQ = new PUZZLE_QUESTION(chEXITQ, text);
+    // Only a removal is a question; anything else is news to be read.
+    ownQ = removing ? new PUZZLE_QUESTION(chEXITQ, text) : PUZZLE_QUESTION::Notice(text).release();
     ownRemoveAsked = removing;
 }
 

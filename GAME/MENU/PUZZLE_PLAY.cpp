@@ -120,6 +120,8 @@ void PUZZLE::ReloadSaves() {
 
 std::string PUZZLE::ProgressPath() { return std::string(profile->GetPlayerDir()) + C_NAME_PROGRESS_FILE; }
 
+std::string PUZZLE::CutChoicePath() { return std::string(profile->GetPlayerDir()) + kCutChoiceFile; }
+
 bool PUZZLE::CheckScoreBoard() {
     const bool any = ProgressExists(ProgressPath());
     BtnScors->Activate(any);
@@ -133,14 +135,18 @@ void PUZZLE::SetPzlOpt() {
     MenuState = SETUP;
     delete Dificult;
     Dificult = new PUZZLE_IMG_HCANGE_SCREEN();
+    // The player's last choices; before he has made any, the picture's own cut,
+    // the one its badge shows and a double click starts.
+    Dificult->Choose(LoadCutChoice(CutChoicePath()).value_or(CUT_CHOICE{f->minAmount, 0, f->rotPZL}));
     tfg = ShownGroup();
     curimg = f->adrFm;
     ZOT::LogDebug("Starting %s\n", curimg.c_str());
     NewBoard();
     {
         PackScope pack(tfg->picturePack, C_PAS_IMAGE);
-        pPieceSys->Init(curimg.c_str(), 3, 2 * Game->MS->y - Dificult->GetWidth(), profile->GetSettings(),
-                        Dificult->GetRotAccept(), 0.0f, 0);
+        pPieceSys->Init(curimg.c_str(), Dificult->GetCount(), 2 * Game->MS->y - Dificult->GetWidth(),
+                        profile->GetSettings(), Dificult->GetRotAccept(),
+                        static_cast<float>(Dificult->GetDistort()) / 100.0f, 0);
     }
     curimg = f->adrSm;
     pPieceSys->SetSmImg(curimg.c_str());
@@ -259,11 +265,28 @@ void PUZZLE::OnOffFAQ(int kind) {
     PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
     delete faqScreen;
     if (kind == 1) {
-        faqScreen = new FAQ_SCREEN(pPieceSys && pPieceSys->opt.rotata ? 0 : 1);
+        faqScreen = new FAQ_SCREEN(MoveCardKind());
     } else {
         faqScreen = new FAQ_SCREEN(2);
         s->bShowHelp = false;  // the pocket's help is the last one shown
     }
+}
+
+int PUZZLE::MoveCardKind() const { return pPieceSys && pPieceSys->opt.rotata ? 0 : 1; }
+
+void PUZZLE::NextHelpCard() {
+    constexpr int kPocketCard = 2;
+    const int shown = faqScreen && faqScreen->active ? faqScreen->typeFaq : -1;
+    delete faqScreen;
+    faqScreen = nullptr;
+    if (shown == kPocketCard) return;
+    PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
+    faqScreen = new FAQ_SCREEN(shown < 0 ? MoveCardKind() : kPocketCard, true);
+}
+
+bool PUZZLE::HandBusy() const {
+    if (INPUTNAME->Lkm() != 0 || INPUTNAME->Rkm() != 0) return true;
+    return pPieceSys && (pPieceSys->numcatched != 0 || pPieceSys->videl);
 }
 
 }  // namespace GAME

@@ -1,5 +1,6 @@
 #include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "GAME/GLOBAL_VARIBLES.h"
@@ -10,6 +11,18 @@
 #include "gfx/HELPERS/ZFONT.h"
 
 namespace GAME {
+
+namespace {
+
+// The table's text with its first "%s" replaced by the player's name. The text
+// comes from a file, so it is never used as a printf format.
+std::string WithName(const char* text, const char* player) {
+    std::string s = text;
+    if (const std::size_t at = s.find("%s"); at != std::string::npos) s.replace(at, 2, player);
+    return s;
+}
+
+}  // namespace
 
 PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char* editBox, ZOT::ZFONT* font_, std::string folder)
     : font(font_), profileFolder(std::move(folder)) {
@@ -46,21 +59,37 @@ void PAZZLE_PROFILE_MANAGER::Reset() {
     if (deleteQ) deleteQ->Reset();
 }
 
-void PAZZLE_PROFILE_MANAGER::AddName(const char* str) {
-    if (!str || list->SearchMatches(str)) return;
+bool PAZZLE_PROFILE_MANAGER::AddName(const char* str) {
+    if (!str || list->SearchMatches(str)) return false;
     if (!IsSafePlayerName(str, profileFolder.c_str())) {
         std::printf("Player name refused\n");
-        return;
+        return false;
     }
     list->AddElement(font, str);
+    return true;
 }
 
 void PAZZLE_PROFILE_MANAGER::DelName() {
+    if (const char* selected = GetCurString()) std::erase(added, std::string(selected));
     list->DelElement();
     if (!list->GetSelectedString()) AddName(chTEXT_DEFAULT_NAME);
 }
 
 const char* PAZZLE_PROFILE_MANAGER::GetCurString() const { return list->GetSelectedString(); }
+
+bool PAZZLE_PROFILE_MANAGER::IsAdded(const char* str) const {
+    return str && std::find(added.begin(), added.end(), str) != added.end();
+}
+
+void PAZZLE_PROFILE_MANAGER::AskFirstName() {
+    firstName = true;
+    upd = false;
+    InputName->editText->enable = true;
+}
+
+void PAZZLE_PROFILE_MANAGER::TakeTypedName() {
+    if (AddName(InputName->string.c_str())) added.push_back(InputName->string);
+}
 
 int PAZZLE_PROFILE_MANAGER::Update(int, float) {
     if (deleteQ) {
@@ -71,8 +100,12 @@ int PAZZLE_PROFILE_MANAGER::Update(int, float) {
     }
     if (!upd) {
         const int r = InputName->Update(0, 0);
-        if (r == 1) AddName(InputName->string.c_str());
+        if (r == 1) TakeTypedName();
         if (r != 0) upd = true;
+        // The first name is the whole question: a refused one asks again.
+        if (firstName && r == 1 && IsAdded(InputName->string.c_str())) return ACCEPT;
+        if (firstName && r == -1) return CANCEL;
+        if (firstName && r == 1) AskFirstName();
         return NOTHING;
     }
     list->Update(0, 0);
@@ -92,13 +125,18 @@ int PAZZLE_PROFILE_MANAGER::Update(int, float) {
     if (buttonDel->Update(0, 0) == 1 && GetCurString()) {
         Play(eButton);
         PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
-        deleteQ = std::make_unique<PUZZLE_QUESTION>(chEXITQ, chTEXT_DELETE_PLAYER);
+        deleteText = WithName(chTEXT_DELETE_PLAYER, GetCurString());
+        deleteQ = std::make_unique<PUZZLE_QUESTION>(chEXITQ, deleteText.c_str());
     }
     return NOTHING;
 }
 
 int PAZZLE_PROFILE_MANAGER::Render(int) {
     blackTranslucent->Render(0);
+    if (firstName) {
+        InputName->Render(0);
+        return 0;
+    }
     spr->Render(0);
     blueSprite->Render(0);
     const float H = spr->data.v[1].y;

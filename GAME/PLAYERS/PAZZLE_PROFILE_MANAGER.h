@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GAME/WIDGETS/PUZZLE_QUESTION.h"
 #include "GAME/WIDGETS/ZDIALOGEDIT.h"
@@ -36,19 +37,31 @@ public:
     // ACCEPT the selected name, CANCEL, MURDER (delete the selected player), or
     // NOTHING while the player has not decided. While the dialog is open it
     // takes all input and nothing is decided: a typed name joins the list and
-    // becomes a player only when OK is pressed afterwards. Deleting takes a
-    // player's saves and records with him, so the delete button asks first and
-    // MURDER comes only with a yes.
+    // `Added`, and becomes a player when OK is pressed afterwards, whichever
+    // name is selected then. Cancel leaves everything as it was before the
+    // manager opened, so names typed in this visit are forgotten. Deleting takes
+    // a player's saves and records with him, so the delete button asks first,
+    // naming him, and MURDER comes only with a yes.
     int Update(int, float) override;
     int Render(int) override;
 
+    // Only the new-player dialog shows, its field taking the keys: a name
+    // accepted there is ACCEPTed at once, Cancel or Escape gives CANCEL. The
+    // first start asks so.
+    void AskFirstName();
+    bool AsksFirstName() const { return firstName; }
+
     // Appends `str` and selects it, unless the list holds it already or it
-    // cannot be a player's folder.
-    void AddName(const char* str);
+    // cannot be a player's folder; true when it was appended.
+    bool AddName(const char* str);
     // Removes the selected name; an emptied list gets the default player.
     void DelName();
     // The selected name, or null for an empty list.
     const char* GetCurString() const;
+    // Names typed in since the manager opened that are still listed: they have
+    // no folder yet.
+    const std::vector<std::string>& Added() const { return added; }
+    bool IsAdded(const char* str) const;
     // Lays everything out again around the current screen centre.
     void Reset();
 
@@ -65,7 +78,13 @@ public:
     std::unique_ptr<PUZZLE_QUESTION> deleteQ;  // while the delete is being confirmed
 
 private:
+    // A typed name joins the list; the dialog is ready for another.
+    void TakeTypedName();
+
     std::string profileFolder;
+    std::vector<std::string> added;
+    std::string deleteText;  // the delete question, naming the player
+    bool firstName = false;
 };
 
 }  // namespace GAME

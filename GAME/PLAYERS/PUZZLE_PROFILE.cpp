@@ -25,13 +25,26 @@ constexpr const char* kSettingsFile = "set.bin";
 // editor may add; a longer file names no player.
 constexpr std::size_t kLastCharacterLimit = NAME_MAX + 64;
 
+// The display fields come from the engine's screen configuration, which is
+// the authority for them, never from set.bin.
+void DisplayFromConfig(PUZZLE_PLAYER_PROFILE& rec) {
+    const ZOT::ST_GAME& game = *ZOT::GetGame();
+    rec.iScreenVariant = ScreenVariantOfConfig(game);
+    rec.bFScreen = game.fsConf;
+}
+
+// A new player's record: nothing won yet, the default settings, this screen.
+void FreshRecord(PUZZLE_PLAYER_PROFILE& rec) {
+    ClearRecord(rec);
+    SetNewRecordSettings(rec);
+    DisplayFromConfig(rec);
+}
+
 }  // namespace
 
 PROFILE::PROFILE(ZOT::ZFONT* f)
     : name(chTEXT_DEFAULT_NAME), data(std::make_unique<PUZZLE_PLAYER_PROFILE>()), font(f) {
-    ClearRecord(*data);
-    SetNewRecordSettings(*data);
-    TakeDisplayFromConfig();
+    FreshRecord(*data);
     ZOT::LogDebug("Profile start\n");
     ZOT::ifile.Log("PROFILE::PROFILE");
 
@@ -53,10 +66,15 @@ PROFILE::PROFILE(ZOT::ZFONT* f)
         CreateProfileDir();
     } else {
         // Nobody has played yet. The engine may have made the game's folder
-        // already, for its screen configuration, but it holds no player.
+        // already, for its screen configuration, but it holds no player. The
+        // first player is asked his name before anyone gets a folder: the
+        // default player is made only when he declines.
         ZOT::LogDebug("FirstTimeStart %s\n", adrdata.c_str());
-        CreateDefault();
-        AddProfile();
+        ZOT::ifile.CreateDir(GetProfileDir());
+        ZOT::ifile.CreateDir(GetGameProfileDir());
+        firstTime = true;
+        manager = std::make_unique<PAZZLE_PROFILE_MANAGER>(chEDITBOX, font, adrdata);
+        manager->AskFirstName();
     }
 }
 
@@ -79,19 +97,7 @@ const char* PROFILE::GetPlayerDir() {
 
 std::string PROFILE::SettingsPath() { return std::string(GetPlayerDir()) + kSettingsFile; }
 
-void PROFILE::TakeDisplayFromConfig() {
-    const ZOT::ST_GAME& game = *ZOT::GetGame();
-    data->iScreenVariant = ScreenVariantOfConfig(game);
-    data->bFScreen = game.fsConf;
-}
-
-void PROFILE::CreateDefault() {
-    ZOT::ifile.CreateDir(GetProfileDir());
-    ZOT::ifile.CreateDir(GetGameProfileDir());
-    CreateProfileDir();
-    SetLastCharacter();
-    firstTime = true;
-}
+void PROFILE::TakeDisplayFromConfig() { DisplayFromConfig(*data); }
 
 void PROFILE::CreateProfileDir() {
     const char* dir = GetPlayerDir();
@@ -150,7 +156,8 @@ void PROFILE::SaveSettings() {
     ZOT::LogDebug("Saving %s\n", path.c_str());
     DebugRecord(*data);
     // Written before the screen rule below, so the file keeps bFScreen as chosen.
-    SavePlayerRecord(path, *data);
+    // The first player has no folder until he has given his name.
+    if (ZOT::ifile.CheckFileExist(GetPlayerDir())) SavePlayerRecord(path, *data);
     ZOT::ST_GAME* game = ZOT::GetGame();
     ZST::iPOINT size;
     if (!ScreenSizeOfVariant(data->iScreenVariant, *game, size))
@@ -179,11 +186,33 @@ void PROFILE::AddProfile() {
 int PROFILE::Update() {
     if (!manager) return 0;
     switch (manager->Update(0, 0)) {
-        case PAZZLE_PROFILE_MANAGER::CANCEL: manager.reset(); return 0;
+        case PAZZLE_PROFILE_MANAGER::CANCEL: return Cancelled();
         case PAZZLE_PROFILE_MANAGER::ACCEPT: return TakeChosen();
         case PAZZLE_PROFILE_MANAGER::MURDER: return DeleteSelected();
         default: return BUSY;
     }
+}
+
+int PROFILE::Cancelled() {
+    const bool declined = manager->AsksFirstName();
+    manager.reset();
+    // The first player who gives no name plays as the default player.
+    const std::string fallback = name;
+    return declined && Become(fallback.c_str()) ? CHANGES : 0;
+}
+
+void PROFILE::MakePlayer(const std::string& player) {
+    if (!IsSafePlayerName(player, adrdata.c_str())) {
+        std::printf("Player refused\n");
+        return;
+    }
+    const std::string dir = adrdata + player + "/";
+    ZOT::ifile.CreateDir(dir.c_str());
+    const std::string path = dir + kSettingsFile;
+    if (ZOT::ifile.CheckFileExist(path.c_str())) return;
+    PUZZLE_PLAYER_PROFILE fresh;
+    FreshRecord(fresh);
+    if (!SavePlayerRecord(path, fresh)) std::printf("cannot write %s\n", path.c_str());
 }
 
 bool PROFILE::Become(const char* player) {
@@ -201,6 +230,8 @@ bool PROFILE::Become(const char* player) {
 }
 
 int PROFILE::TakeChosen() {
+    // Every name typed in becomes a player, not only the one selected.
+    for (const std::string& player : manager->Added()) MakePlayer(player);
     const bool changed = Become(manager->GetCurString());
     manager.reset();
     return changed ? CHANGES : 0;
@@ -210,6 +241,11 @@ int PROFILE::DeleteSelected() {
     const char* selected = manager->GetCurString();
     if (!selected) return BUSY;
     const std::string player = selected;
+    // A name typed in this visit has nothing on disk yet: it only leaves the list.
+    if (manager->IsAdded(selected)) {
+        manager->DelName();
+        return BUSY;
+    }
     const std::string path = GetGameProfileDir() + player;
     ZOT::LogDebug("DELETING %s\n", path.c_str());
     // Only a real folder of a usable name is deleted; a link inside it goes as a

@@ -27,7 +27,8 @@ public:
 
     // Finds the player who played last, or makes the default player current,
     // creating whatever folders are missing. When nobody has played yet, the
-    // player manager opens at once so the first player can type his name.
+    // new-player dialog opens at once so the first player can type his name;
+    // the default player gets his folder only if he declines.
     explicit PROFILE(ZOT::ZFONT* font);
     ~PROFILE();
     PROFILE(const PROFILE&) = delete;
@@ -40,7 +41,6 @@ public:
     // overwrites the text.
     const char* GetPlayerDir();
 
-    void CreateDefault();
     void CreateProfileDir();
     // Records the current name in LC.pzl and makes sure his folder exists.
     void SetLastCharacter();
@@ -89,13 +89,17 @@ private:
     // `player` becomes current, with his folder and record, when his name can
     // be a folder of its own; else nothing changes.
     bool Become(const char* player);
-    // The manager's choice becomes current and the manager closes.
+    // Every name typed in gets his folder and a new record, the manager's
+    // choice becomes current and the manager closes.
     int TakeChosen();
+    // The manager closes; on the first start the default player is made current.
+    int Cancelled();
+    // A folder with a new settings record for `player`, unless he has one.
+    void MakePlayer(const std::string& player);
     // Deletes the selected player's folder; on success the manager's next
     // choice becomes current. A folder that cannot be deleted keeps its player.
     int DeleteSelected();
-    // The display fields come from the engine's screen configuration, which is
-    // the authority for them, never from set.bin.
+    // The current record's display fields from the engine's screen configuration.
     void TakeDisplayFromConfig();
     std::string SettingsPath();
     std::string playerDir;

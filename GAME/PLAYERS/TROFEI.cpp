@@ -11,6 +11,7 @@ namespace GAME {
 namespace {
 
 constexpr float kFadeIn = 0.3f;  // seconds until the tooltip is fully shown
+constexpr int kPadX = 12, kPadY = 6;  // the plate's margin around the text
 
 // The table entries of each kind, by TROFEIS: the picture (a name to which the
 // level is added, the overlord's whole), the short name and the description.
@@ -40,8 +41,7 @@ const char* TrophyHeader(TROFEIS kind) { return *kKinds[kind].header; }
 
 const char* TrophyDescription(TROFEIS kind) { return *kKinds[kind].description; }
 
-TROFEI::TROFEI(const char* picture, int typeHINT_)
-    : ZSPRITE(picture), fontCol(ZOT::ZOTCOLOR{C_FONT_MAIN_COLOR}), typeHINT(typeHINT_) {}
+TROFEI::TROFEI(const char* picture) : ZSPRITE(picture), fontCol(ZOT::ZOTCOLOR{C_FONT_MAIN_COLOR}) {}
 
 void TROFEI::Update() {
     timerTT = std::fmin(timerTT + Game->GetDt(), kFadeIn);
@@ -51,10 +51,9 @@ void TROFEI::Update() {
         ShowToolTip = std::fabs(mx - pos.x) < halfW && std::fabs(my - pos.y) < halfH;
         if (!ShowToolTip) timerTT = 0;
     }
-    // Box and border fade in to half transparency, the text to fully opaque.
+    // Box, border and text fade in together to fully opaque.
     const float shown = timerTT / kFadeIn;
-    hintColor.a = hintBrdrCol.a = shown * 0.5f;
-    fontCol.a = shown;
+    hintColor.a = hintBrdrCol.a = fontCol.a = shown;
 }
 
 void TROFEI::Render() { ZSPRITE::Render(0); }
@@ -63,25 +62,12 @@ void TROFEI::RenderHint() {
     if (!ShowToolTip || !font || hint.empty()) return;
     const int tw = font->GetStringLenght(hint.c_str());
     const int th = font->GetStringHeight(hint.c_str());
-    int tx, ty;
-    if (typeHINT != 0) {
-        const float bottom = pos.y + size.y * data.v[1].y / 2;  // the trophy's lower edge
-        const float margin = 0.6f * static_cast<float>(font->size);
-        x0 = static_cast<int>(pos.x - static_cast<float>(tw / 2));
-        y0 = static_cast<int>(bottom - margin);
-        x1 = static_cast<int>(pos.x + static_cast<float>(tw / 2 + 8));
-        y1 = static_cast<int>(bottom + margin);
-        tx = static_cast<int>(pos.x);
-        ty = static_cast<int>(bottom);
-    } else {
-        const ZST::iPOINT c = *Game->MS;
-        x0 = c.x - tw / 2 - 5;
-        y0 = c.y + 180;
-        x1 = c.x + tw / 2 + 5;
-        y1 = c.y + th + 180;
-        tx = c.x;
-        ty = c.y + 190;
-    }
+    const ZST::iPOINT c = *Game->MS;
+    x0 = c.x - tw / 2 - kPadX;
+    y0 = c.y + 180 - kPadY;
+    x1 = c.x + tw / 2 + kPadX;
+    y1 = c.y + th + 180 + kPadY;
+    const int tx = c.x, ty = c.y + 190;
     zot->RenderBox(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1),
                    hintBrdrCol, hintColor);
     const int oldColor = font->GetColor();
@@ -90,7 +76,7 @@ void TROFEI::RenderHint() {
     // A hint is table text drawn as it is, never used as a format.
     font->Rende(tx, ty, hint.c_str());
     font->SetColor(oldColor);
-    if (typeHINT == 0) font->SetDefaultHeight();
+    font->SetDefaultHeight();
 }
 
 }  // namespace GAME

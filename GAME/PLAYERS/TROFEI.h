@@ -23,26 +23,27 @@ const char* TrophyDescription(TROFEIS kind);
 
 class TROFEI : public ZSPRITE {
 public:
-    // The picture from the current pack. typeHINT 1 puts the tooltip under the
-    // trophy, 0 in a box at a fixed place below the screen centre.
-    TROFEI(const char* picture, int typeHINT);
+    // The picture from the current pack.
+    explicit TROFEI(const char* picture);
 
     using ZSPRITE::Render;
     using ZSPRITE::Update;
     // Once per frame while shown: follows the mouse and fades the tooltip in.
     void Update();
     void Render();
-    // Draws the tooltip while the mouse is over the trophy. Owners call it after
-    // drawing all their trophies, so no picture covers a tip.
+    // Draws the tooltip, in a box at a fixed place below the screen centre, while
+    // the mouse is over the trophy. Owners call it after drawing everything
+    // else, so no picture covers a tip.
     void RenderHint();
 
     std::string hint;  // tooltip text; empty shows none
     bool ShowToolTip = false;
-    ZOT::ZOTCOLORRGBA hintColor{ZOT::ZOTCOLOR{0x88000000u}};
-    ZOT::ZOTCOLORRGBA hintBrdrCol{ZOT::ZOTCOLOR{0xFFFFCC00u}};
+    // Dark text on a light paper plate with a brown edge: readable over the
+    // dimmed table and over every picture under it.
+    ZOT::ZOTCOLORRGBA hintColor{ZOT::ZOTCOLOR{0xFFFFF6E0u}};
+    ZOT::ZOTCOLORRGBA hintBrdrCol{ZOT::ZOTCOLOR{0xFF8A5A2Bu}};
     ZOT::ZOTCOLORRGBA fontCol;
     ZOT::ZFONT* font = nullptr;  // not owned; none shows no tooltip
-    int typeHINT;
     float timerTT = 0;  // fade-in clock, 0 to 0.3 s
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the tooltip box last drawn
 };

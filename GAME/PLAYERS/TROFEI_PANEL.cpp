@@ -54,7 +54,7 @@ void TROFEI_PANEL::MakeTrophies() {
         const auto kind = static_cast<GAME::TROFEIS>(k);
         const int level = proFile->t[k];
         // Not earned yet: the first level's picture, faded.
-        auto trophy = std::make_unique<GAME::TROFEI>(GAME::TrophyPicture(kind, level != 0 ? level : 1).c_str(), 0);
+        auto trophy = std::make_unique<GAME::TROFEI>(GAME::TrophyPicture(kind, level != 0 ? level : 1).c_str());
         if (level == 0) trophy->SetColor(kFaded);
         trophy->hint = GAME::TrophyDescription(kind);
         trophy->font = font;

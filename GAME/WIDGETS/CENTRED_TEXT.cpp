@@ -41,13 +41,15 @@ int CentredLinesHeight(const ZOT::ZFONT& font, const char* text) {
     return ForEachLine(font, text, [](const std::string&, int) {});
 }
 
-void RenderFittedLines(ZOT::ZFONT& font, int x, int y, const char* text, float room) {
+void RenderFittedLines(ZOT::ZFONT& font, int x, int y, const char* text, float room, float roomHigh) {
     int widest = 1;
     ForEachLine(font, text, [&](const std::string& line, int) {
         widest = std::max(widest, font.GetStringLenght(line.c_str()));
     });
     const float scale = font.GetSize();
-    font.SetSize(scale * std::min(1.0f, room / static_cast<float>(widest)));
+    float fit = std::min(1.0f, room / (static_cast<float>(widest) * scale));
+    if (roomHigh > 0) fit = std::min(fit, roomHigh / static_cast<float>(std::max(1, CentredLinesHeight(font, text))));
+    font.SetSize(scale * fit);
     // The first line is centred on its y: the block's middle is half a line lower.
     const int step = static_cast<int>(static_cast<float>(font.size) * font.GetSize());
     RenderCentredLines(font, x, y - (CentredLinesHeight(font, text) - step) / 2, text);

@@ -16,7 +16,8 @@ int RenderCentredLines(ZOT::ZFONT& font, int x, int y, const char* text);
 // The height RenderCentredLines gives `text`.
 int CentredLinesHeight(const ZOT::ZFONT& font, const char* text);
 // Draws `text` as a block centred on (x, y), the font scaled down for the
-// call so its widest line fits `room` pixels.
-void RenderFittedLines(ZOT::ZFONT& font, int x, int y, const char* text, float room);
+// call so its widest line fits `room` pixels and, when `roomHigh` is given,
+// all its lines fit that many.
+void RenderFittedLines(ZOT::ZFONT& font, int x, int y, const char* text, float room, float roomHigh = 0);
 
 }  // namespace GAME

@@ -12,6 +12,11 @@ void PlaceBeside(ZBUTTONMAP4& b, float side, float x, float y) {
     b.SetPos(static_cast<int>(x + side * half), static_cast<int>(y));
 }
 
+// A button's centre a quarter of its height above the window's lower edge.
+float OnLowerEdge(const ZSPRITE& window, const ZBUTTONMAP4& b) {
+    return window.pos.y + window.data.v[1].y / 2 - static_cast<float>(b.texture_size.y) / 4;
+}
+
 }  // namespace
 
 void CentreOnScreen(ZSPRITE& window) {
@@ -25,9 +30,12 @@ void PlaceOkCancel(ZBUTTONMAP4& ok, ZBUTTONMAP4& cancel, float x, float y) {
 }
 
 void PlaceOkCancelOnLowerEdge(const ZSPRITE& window, ZBUTTONMAP4& ok, ZBUTTONMAP4& cancel) {
-    const float edge = window.pos.y + window.data.v[1].y / 2;
-    PlaceBeside(ok, -1, window.pos.x, edge - static_cast<float>(ok.texture_size.y) / 4);
-    PlaceBeside(cancel, 1, window.pos.x, edge - static_cast<float>(cancel.texture_size.y) / 4);
+    PlaceBeside(ok, -1, window.pos.x, OnLowerEdge(window, ok));
+    PlaceBeside(cancel, 1, window.pos.x, OnLowerEdge(window, cancel));
+}
+
+void PlaceOkOnLowerEdge(const ZSPRITE& window, ZBUTTONMAP4& ok) {
+    ok.SetPos(static_cast<int>(window.pos.x), static_cast<int>(OnLowerEdge(window, ok)));
 }
 
 }  // namespace GAME

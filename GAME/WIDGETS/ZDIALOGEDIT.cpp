@@ -54,6 +54,12 @@ int ZDIALOGEDIT::Render(int) {
     buttonOk->Render(0);
     buttonCancel->Render(0);
     editText->Render(0);
+    // Why the letters stopped: under the box, above the buttons.
+    if (editText->ShowsFull()) {
+        comix->spot = ZENUM::MID;
+        comix->Rende(x, static_cast<int>(editText->posY + editText->height) + comix->size / 2 + 4,
+                     chTEXT_NAME_TOO_LONG);
+    }
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // The new-player dialog: a small window with a title, a prompt, a text box for
 // the name and OK / Cancel side by side on its lower part. Enter accepts,
-// Escape cancels.
+// Escape cancels. A name that reached the box's limit is told so under it.
 #pragma once
 
 #include <memory>

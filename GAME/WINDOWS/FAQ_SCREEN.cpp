@@ -31,15 +31,16 @@ struct Variant {
 };
 
 // chTEXT_FAQ_MOUSE holds the rotation text and chTEXT_FAQ_MOUSE_ROTATION the
-// moving one. A puzzle without rotation explains moving: telling the player to
-// turn pieces that cannot turn would mislead.
+// moving one; chFAQ_MOUSE lights the right button, chFAQ_MOUSE_2 the left one.
+// A puzzle without rotation explains moving, with the left button lit: telling
+// or showing the player to turn pieces that cannot turn would mislead.
 const Variant kVariants[] = {
     {&chSTBACK,
      0,
      0.4f,
      {{&chFAQ_MOUSE, &chTEXT_FAQ_MOUSE, -1 / 6.0f, 0}, {&chFAQ_MOUSE_2, &chTEXT_FAQ_MOUSE_ROTATION, 1 / 6.0f, 0}},
      2},
-    {&chWINDOWMINI, 0, 0.25f, {{&chFAQ_MOUSE, &chTEXT_FAQ_MOUSE_ROTATION, 0, 0}}, 1},
+    {&chWINDOWMINI, 0, 0.25f, {{&chFAQ_MOUSE_2, &chTEXT_FAQ_MOUSE_ROTATION, 0, 0}}, 1},
     {&chWINDOWMINI, 5, 0.25f, {{&chFAQ_POCKET, &chTEXT_FAQ_POCKET, 0, -20}}, 1},
 };
 
@@ -54,9 +55,9 @@ int WidestLine(const ZOT::ZFONT& font, const char* text) {
 
 }  // namespace
 
-FAQ_SCREEN::FAQ_SCREEN(int typeFaq_)
+FAQ_SCREEN::FAQ_SCREEN(int typeFaq_, bool asked)
     : ZSPRITE(*kVariants[VariantOf(typeFaq_)].window),
-      times(kVariants[VariantOf(typeFaq_)].times),
+      times(asked ? kDelay + 1 : kVariants[VariantOf(typeFaq_)].times),
       typeFaq(VariantOf(typeFaq_)),
       buttonOk(std::make_unique<ZBUTTONMAP4>(chBUTTON_OK)) {
     const Variant& v = kVariants[typeFaq];
@@ -93,6 +94,7 @@ FAQ_SCREEN::FAQ_SCREEN(int typeFaq_)
 
 int FAQ_SCREEN::Update(int, float) {
     times += Game->GetDt();
+    if (!active && times > kDelay && !handBusy) active = true;
     if (buttonOk->Update(0, 0) == 1 || INPUTNAME->KeyPressed(kKeyEnter)) {
         Play(eButton);
         return 1;
@@ -101,8 +103,7 @@ int FAQ_SCREEN::Update(int, float) {
 }
 
 int FAQ_SCREEN::Render(int) {
-    if (times <= kDelay) return 0;
-    active = true;
+    if (!active) return 0;
     const Variant& v = kVariants[typeFaq];
     ZSPRITE::Render(0);
     bluePic->Render(0);

@@ -1,6 +1,6 @@
 // The settings a player can change during a puzzle, from the play panel: music
-// and sound volume, the game's cursor and the colour of the table under the
-// pieces.
+// and sound volume, the game's cursor, fast assembly and the colour of the
+// table under the pieces.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace GAME {
 class PUZZLE_OPTIONS_GAME : public SETTINGS_WINDOW {
 public:
     // What Update reports beyond the shared codes: a colour was chosen.
-    static constexpr int kColor = 8;
+    static constexpr int kColor = 9;
 
     // Every picture from the current pack (the GUI pack), the swatches from the
     // menu pack; no pack is current afterwards.

@@ -14,9 +14,6 @@ namespace {
 
 constexpr int kGearGap = 40;
 constexpr float kScreensY = 0.25f;  // the resolution and credits buttons, in window heights
-constexpr int kFastX = -115;        // the fast-assembly box from the window's right edge
-constexpr int kFastY = 46;
-constexpr int kFastLabelGap = 50, kFastLabelRise = 10;
 
 void RenderOnButton(ZOT::ZFONT& font, ZBUTTONMAP4& button, const char* text) {
     button.Render(0);
@@ -28,12 +25,9 @@ void RenderOnButton(ZOT::ZFONT& font, ZBUTTONMAP4& button, const char* text) {
 
 PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char* CheckPath, ZOT::ZFONT* font_, PUZZLE_PLAYER_PROFILE* pProFile)
     : SETTINGS_WINDOW(pProFile, font_, CheckPath),
-      checkFastCollector(std::make_unique<ZBUTTONCHK>(CheckPath)),
       buttonR(std::make_unique<ZBUTTONMAP4>(chBUTTONFLAT)),
-      buttonAvtor(std::make_unique<ZBUTTONMAP4>(chBUTTONFLAT)),
-      fastCollector(pProFile->bFastCollector) {
+      buttonAvtor(std::make_unique<ZBUTTONMAP4>(chBUTTONFLAT)) {
     ZOT::LogDebug("PUZZLE_SETTINGS::PUZZLE_SETTINGS \n");
-    checkFastCollector->state = fastCollector ? 1 : 0;
     ZOT::LogDebug("PUZZLE SETTINGS OK\n");
     Reset();
 }
@@ -45,15 +39,9 @@ std::unique_ptr<Screen> PUZZLE_SETTINGS::Open(Args... args) {
     return std::make_unique<Screen>(args...);
 }
 
-bool PUZZLE_SETTINGS::FastCollectorOffered() {
-    return chTEXT_SETTINGS_GAME_FAST_COLLECTOR && *chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
-}
-
 void PUZZLE_SETTINGS::Reset() {
     LayOut(chTEXT_SETTINGS_MENU_HEADER, kGearGap);
-    const float X = pos.x, Y = pos.y;
-    checkFastCollector->SetPos(static_cast<int>(X + W() / 2) + kFastX, static_cast<int>(Y) + kFastY);
-    PlaceOkCancel(*buttonR, *buttonAvtor, X, Y + kScreensY * H());
+    PlaceOkCancel(*buttonR, *buttonAvtor, pos.x, pos.y + kScreensY * H());
     if (resolution) resolution->Reset();
     ZOT::LogDebug("PUZZLE SETTINGS RESET OK\n");
 }
@@ -70,15 +58,9 @@ int PUZZLE_SETTINGS::Update(int v, float) {
         return r == PUZZLE_RESOLUTION::FULL_SCREEN || r == PUZZLE_RESOLUTION::APPLY ? r : 0;
     }
     if (const int r = UpdateControls()) return r;
-    if (FastCollectorOffered() && checkFastCollector->Update(0, 0) != 0) {
-        fastCollector = checkFastCollector->GetState() != 0;
-        return kFastCollector;
-    }
     if (buttonR->Update(0, 0) == 1) resolution = Open<PUZZLE_RESOLUTION>(font, ProFile);
     if (buttonAvtor->Update(0, 0) == 1) authors = Open<PUZZLE_AUTHORS>();
-    const int answer = Answer();
-    if (answer == 1) ProFile->bFastCollector = fastCollector;
-    return answer;
+    return Answer();
 }
 
 int PUZZLE_SETTINGS::Render(int) {
@@ -89,13 +71,6 @@ int PUZZLE_SETTINGS::Render(int) {
         resolution->Render(0);
     } else {
         RenderControls(chTEXT_SETTINGS_MENU_HEADER);
-        if (FastCollectorOffered()) {
-            comix->spot = ZOT::ZENUM::MR;
-            comix->Rende(static_cast<int>(checkFastCollector->pos.x) - kFastLabelGap,
-                         static_cast<int>(checkFastCollector->pos.y) - kFastLabelRise,
-                         chTEXT_SETTINGS_GAME_FAST_COLLECTOR);
-            checkFastCollector->Render(0);
-        }
         RenderOnButton(*font, *buttonR, chTEXT_SETTINGS_MENU_RESOLUTION);
         RenderOnButton(*font, *buttonAvtor, chTEXT_SETTINGS_MENU_AUTOR);
     }

@@ -13,9 +13,6 @@ namespace GAME {
 
 class PUZZLE_SETTINGS : public SETTINGS_WINDOW {
 public:
-    // What Update reports beyond the shared codes: the fast-assembly box
-    // toggled; the resolution screen's codes are passed on.
-    static constexpr int kFastCollector = 8;
     // Update's argument after the screen changed size: lay out again first.
     static constexpr int kScreenChanged = 15;
 
@@ -24,25 +21,19 @@ public:
     // resolution screen.
     PUZZLE_SETTINGS(const char* CheckPath, ZOT::ZFONT* font, PUZZLE_PLAYER_PROFILE* pProFile);
 
-    // 0, a SETTINGS_WINDOW code, kFastCollector, or a code of the open
-    // resolution screen that concerns the owner (FULL_SCREEN, APPLY).
+    // 0, a SETTINGS_WINDOW code, or a code of the open resolution screen that
+    // concerns the owner (FULL_SCREEN, APPLY).
     int Update(int v, float t) override;
     int Render(int) override;
     // Lays the window and an open resolution screen out for the screen's size.
     void Reset();
-    bool GetFastCollectorState() const { return fastCollector; }
 
-    std::unique_ptr<ZBUTTONCHK> checkFastCollector;
     std::unique_ptr<ZBUTTONMAP4> buttonR;      // opens the resolution screen
     std::unique_ptr<ZBUTTONMAP4> buttonAvtor;  // opens the credits
     std::unique_ptr<PUZZLE_AUTHORS> authors;
     std::unique_ptr<PUZZLE_RESOLUTION> resolution;
-    bool fastCollector;
 
 private:
-    // Fast assembly is offered only where the strings table names it: a box
-    // without a label would leave the player guessing what it does.
-    static bool FastCollectorOffered();
     // A sub-screen made from the GUI pack, with the sound of its button.
     template <class Screen, class... Args>
     static std::unique_ptr<Screen> Open(Args... args);

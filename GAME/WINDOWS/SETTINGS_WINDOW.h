@@ -1,6 +1,6 @@
 // What the main menu's settings and the in-game options share: the window with
 // its header and musical decorations, the music and sound sliders, the
-// game-cursor box, OK and Cancel. The choices are kept apart from the player's
+// game-cursor and fast-assembly boxes, OK and Cancel. The choices are kept apart from the player's
 // record, which takes them only on OK: the owner tries them out while the
 // window is open, and puts the record's back on Cancel.
 #pragma once
@@ -23,17 +23,19 @@ class SETTINGS_WINDOW : public ZSPRITE {
 public:
     // What Update reports when a choice changed; 1 is OK (the record was
     // written), -1 Cancel.
-    enum Code : int { MUSIC = 5, SOUND = 6, CURSOR = 7 };
+    enum Code : int { MUSIC = 5, SOUND = 6, CURSOR = 7, FAST_COLLECTOR = 8 };
 
     float GetMusicVolume() const { return music; }
     float GetSoundVolume() const { return sound; }
     bool GetCursorState() const { return cursor; }
+    bool GetFastCollectorState() const { return fastCollector; }
 
     PUZZLE_PLAYER_PROFILE* ProFile;  // the record edited, not owned
     ZOT::ZFONT* font;                // the labels', not owned
     std::unique_ptr<ZOT::ZSLIDER_E> sliderMus;
     std::unique_ptr<ZOT::ZSLIDER_E> sliderSound;
     std::unique_ptr<ZBUTTONCHK> checkCursor;
+    std::unique_ptr<ZBUTTONCHK> checkFastCollector;
     std::unique_ptr<ZBUTTONMAP4> buttonOk;
     std::unique_ptr<ZBUTTONMAP4> buttonCansel;
     std::unique_ptr<ZSPRITE> sprGear;
@@ -43,6 +45,7 @@ public:
     float music;
     float sound;
     bool cursor;
+    bool fastCollector;
 
 protected:
     // Every picture from the current pack, which is the GUI pack; the choices
@@ -52,16 +55,20 @@ protected:
     // The window on the screen's centre and the shared controls in it; the gear
     // stands `gearGap` pixels right of the header `header`.
     void LayOut(const char* header, int gearGap);
-    // MUSIC, SOUND or CURSOR when that control changed in this step, else 0. A
-    // new sound volume is heard at once with the selection sound.
+    // MUSIC, SOUND, CURSOR or FAST_COLLECTOR when that control changed in this
+    // step, else 0. A new sound volume is heard at once with the selection sound.
     int UpdateControls();
-    // 1 for OK or Enter, after the volumes and the cursor went into the record;
+    // 1 for OK or Enter, after the volumes and both boxes went into the record;
     // -1 for Cancel or Esc; else 0.
     int Answer();
     // The window, decorations, header, the labelled controls, OK and Cancel.
     void RenderControls(const char* header);
     // A label left of its control, vertically centred on `y`.
     void RenderLabel(const char* text, float y);
+
+    // Fast assembly is offered only where the strings table names it: a box
+    // without a label would leave the player guessing what it does.
+    static bool FastCollectorOffered();
 
     // The window's size.
     float W() const { return data.v[3].x; }

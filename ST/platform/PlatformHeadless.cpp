@@ -7,20 +7,25 @@ namespace ZOT::platform {
 HeadlessPlatform::HeadlessPlatform()
     : modes_{{800, 600, 60}, {1024, 768, 60}, {1280, 720, 60}, {1920, 1080, 60}} {}
 
+void HeadlessPlatform::Push(const Message& m) {
+    if (m.type == MsgType::MouseMove) queued_ = {m.x, m.y};
+    queue_.push_back(m);
+}
+
 void HeadlessPlatform::PushMouseMove(int x, int y) {
     Message m;
     m.type = MsgType::MouseMove;
     m.x = x;
     m.y = y;
-    queue_.push_back(m);
+    Push(m);
 }
 
 void HeadlessPlatform::Push(MsgType type) {
     Message m;
     m.type = type;
-    m.x = mouse_.x;
-    m.y = mouse_.y;
-    queue_.push_back(m);
+    m.x = queued_.x;
+    m.y = queued_.y;
+    Push(m);
 }
 
 void HeadlessPlatform::PushKeyDown(int vk, std::u16string text) {

@@ -18,9 +18,10 @@ public:
     void SetDisplayModes(std::vector<DisplayMode> modes) { modes_ = std::move(modes); }
     void AdvanceClock(std::uint32_t ms) { ticks_ += ms; }
     void SetClock(std::uint32_t ms) { ticks_ = ms; }
-    void Push(const Message& m) { queue_.push_back(m); }
+    void Push(const Message& m);
     void PushMouseMove(int x, int y);
-    // A message without data of its own; mouse buttons carry the cursor position.
+    // A message without data of its own; mouse buttons carry the position of the
+    // last move queued before them, as a desktop stamps each event when it happens.
     void Push(MsgType type);
     void PushKeyDown(int vk, std::u16string text = {});
     void PushKeyUp(int vk);
@@ -74,7 +75,8 @@ private:
     ZST::iPOINT desktop_{1920, 1080};
     ZST::iPOINT pos_{0, 0};
     ZST::iPOINT client_{0, 0};
-    ZST::iPOINT mouse_{0, 0};
+    ZST::iPOINT mouse_{0, 0};   // the cursor as far as the engine has read
+    ZST::iPOINT queued_{0, 0};  // the cursor after every queued move
     std::uint32_t ticks_ = 1000;
     std::uint32_t slept_ = 0;
     int minimized_ = 0;

@@ -37,6 +37,13 @@ int BUTTONACT::Update(int, float) {
     return 1;
 }
 
+void BUTTONACT::Rest() {
+    ZBUTTONMAP4::Rest();
+    ShowToolTip = false;
+    timerTT = 0;
+    NoShershe();
+}
+
 void BUTTONACT::Shershe() {
     if (over) over->Render(0);
     bShershe = true;

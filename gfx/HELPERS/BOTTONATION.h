@@ -25,6 +25,8 @@ public:
     // The owner calls this after drawing all its buttons, so tips lie above them.
     void RenderTip();
     void SetOver(ZOT::ST_A* sound) { over = sound; }
+    // Also takes the tooltip away and re-arms the hover sound.
+    void Rest() override;
 
     ZOT::ST_A* over = nullptr;  // hover sound; null keeps the button silent
     ZOT::ZFONT* font = nullptr;  // tooltip font; null shows no tooltip

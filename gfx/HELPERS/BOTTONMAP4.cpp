@@ -40,6 +40,12 @@ void ZBUTTONMAP4::SetState(int) {
     SetTexelCoord(u, 0, u + 0.25f, 1);
 }
 
+void ZBUTTONMAP4::Rest() {
+    pushed = false;
+    state = active ? 0 : 3;
+    SetState(state);
+}
+
 void ZBUTTONMAP4::Activate(bool b) {
     active = b;
     state = b ? 0 : 3;

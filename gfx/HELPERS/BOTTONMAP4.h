@@ -17,6 +17,9 @@ public:
     // Shows the frame of `state`; the argument is not used.
     void SetState(int n);
     void Activate(bool b);
+    // As if the mouse had left: a window opened over the button takes the
+    // input, and the button must not keep its hover or pressed look under it.
+    virtual void Rest();
     int GetState() const { return state; }
     // The width of one frame.
     int GetW() const { return static_cast<int>(data.v[3].x) / 4; }

@@ -1,5 +1,6 @@
 // A horizontal slider: set by a percentage of its travel, read as a value in
-// its range. Presses on the end caps step it by one value unit.
+// its range. Presses on the end caps step it by its step, one value unit
+// unless the owner sets another.
 #pragma once
 
 #include "gfx/HELPERS/ZSLIDER_BASE.h"
@@ -13,6 +14,8 @@ public:
     void SetMin(float v);
     // The thumb at `p` percent of its travel.
     void SetValue(float p) { SetPercent(p); }
+    // The value `v`, kept within MIN..MAX.
+    using ZSLIDER_BASE::SetReal;
     float GetValue() const { return REALVALUE; }
 };
 

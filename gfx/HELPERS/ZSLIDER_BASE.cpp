@@ -8,7 +8,10 @@ namespace ZOT {
 
 namespace {
 constexpr float kQuarterTurn = 1.57079633f;
-}
+// A held step button waits this long before it repeats, then steps this often.
+constexpr float kRepeatPause = 0.4f;
+constexpr float kRepeatEvery = 0.08f;
+}  // namespace
 
 ZSLIDER_BASE::ZSLIDER_BASE(const char* name, bool vertical_)
     : ZSPRITE(name, 0), inp(GetGame()->GetInput()), vertical(vertical_) {
@@ -60,15 +63,41 @@ int ZSLIDER_BASE::Update(int, float) {
     if (!room) return 0;
     // A drag leaves fractions, so a whole step may overshoot the range: the
     // value stays inside it.
-    SetReal(REALVALUE + static_cast<float>(step));
+    SetReal(REALVALUE + static_cast<float>(step) * stepSize);
     return 1;
 }
 
-int ZSLIDER_BASE::StepAsked() {
-    if (btnMinus) {
-        if (btnMinus->Update(0, 0) == 1) return -1;
-        return btnPlus->Update(0, 0) == 1 ? 1 : 0;
+int ZSLIDER_BASE::ButtonStep() {
+    int clicked = 0;
+    if (btnMinus->Update(0, 0) == 1)
+        clicked = -1;
+    else if (btnPlus->Update(0, 0) == 1)
+        clicked = 1;
+    if (clicked != 0) {
+        // The release of a held button that has repeated is no extra step.
+        const bool again = repeated;
+        heldSide = 0;
+        heldFor = 0;
+        repeated = false;
+        return again ? 0 : clicked;
     }
+    const int side = btnMinus->GetState() == 2 ? -1 : btnPlus->GetState() == 2 ? 1 : 0;
+    if (side == 0 || side != heldSide) {
+        heldSide = side;
+        heldFor = 0;
+        repeated = false;
+        return 0;
+    }
+    // A slow frame owes every repeat its time held has earned.
+    heldFor += GetGame()->GetDt();
+    int steps = 0;
+    for (; heldFor >= kRepeatPause; heldFor -= kRepeatEvery) ++steps;
+    if (steps > 0) repeated = true;
+    return side * steps;
+}
+
+int ZSLIDER_BASE::StepAsked() {
+    if (btnMinus) return ButtonStep();
     if (inp->Lkm() != 1) return 0;
     const ZST::fPOINT first = At(0), last = At(totalSize);
     if (inp->IsMouseNear(first.x, first.y, height / 2)) return -1;

@@ -1,7 +1,8 @@
 // What horizontal and vertical sliders share: a track drawn from one picture
 // strip of four equal frames side by side (start cap, track, end cap, thumb), a
-// thumb the mouse drags along it, and steps of one value unit asked for by a
-// press on a cap or, when the slider has them, by its minus and plus buttons.
+// thumb the mouse drags along it, and steps asked for by a press on a cap or,
+// when the slider has them, by its minus and plus buttons: a click steps once,
+// a button held down steps again and again after a short pause.
 // Lengths run along the track: x for a horizontal slider, y for a vertical one,
 // which draws the same pieces turned a quarter turn clockwise.
 #pragma once
@@ -39,6 +40,7 @@ public:
     float VALUE = 0;      // the thumb's place in percent of its travel
     float REALVALUE = 0;  // the value, MIN to MAX
     float dVALUE = 0;     // VALUE before the last drag step
+    float stepSize = 1;   // value units a step moves
     bool MousState = false;  // the thumb is held
     float width = 0, height = 0;  // the whole strip
     SLIDER slider;
@@ -56,8 +58,12 @@ protected:
     void SetReal(float v);
 
 private:
-    // -1 for a step down asked this step, 1 for a step up, 0 for none.
+    // The steps asked for in this step of the loop: negative down, positive
+    // up, 0 for none.
     int StepAsked();
+    // The same from the minus and plus buttons: one for a click, and for a
+    // button held beyond the pause, as many as its time held has earned.
+    int ButtonStep();
     float InRange(float v) const;
     // How far the thumb's centre can move.
     float Travel() const;
@@ -69,6 +75,9 @@ private:
     void DrawPiece(int frame, ZST::fPOINT at, float length, float hot);
 
     const bool vertical;
+    int heldSide = 0;       // the button held down: -1 minus, 1 plus, 0 none
+    float heldFor = 0;      // seconds it has been held, less the repeats made
+    bool repeated = false;  // the held button has stepped already
 };
 
 }  // namespace ZOT

@@ -1,6 +1,6 @@
 // A horizontal slider with a minus button before its track and a plus button
-// after it, which step the value by one: the volume, piece-count and
-// distortion sliders.
+// after it, which step the value (by one unless the owner sets a larger step)
+// and repeat while held: the volume, piece-count and distortion sliders.
 #pragma once
 
 #include "gfx/HELPERS/ZSLIDER.h"

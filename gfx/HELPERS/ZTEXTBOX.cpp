@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kBackspace = 0x08, kLeft = 0x25, kRight = 0x27, kDelete = 0x2E;
 constexpr float kBlinkHalf = 0.5f;  // seconds shown, then as long hidden
+constexpr float kFullShown = 1.5f;  // seconds a full box stays tinted
+constexpr ZOTCOLOR kFullTint = 0xFFFFB0A0u;
 
 // Path separators, wildcards, quotes and the punctuation of file names and
 // formats; letters of any alphabet, digits, '-', '_' and parentheses pass.
@@ -85,6 +87,17 @@ void ZTEXTBOX::DelAllElement() {
 
 std::string ZTEXTBOX::GetString() const { return Utf16ToUtf8(TextBoxStr); }
 
+int ZTEXTBOX::Advance(char16_t c) const {
+    if (!font) return 0;
+    return static_cast<int>(static_cast<float>(font->GetLetterWidth(c) + font->letterspace) * font->GetSize());
+}
+
+int ZTEXTBOX::XOf(int index) const {
+    int x = 0;
+    for (int i = 0; i < index && i < static_cast<int>(TextBoxStr.size()); ++i) x += Advance(TextBoxStr[i]);
+    return x;
+}
+
 void ZTEXTBOX::Blink(float dt) {
     myinsert.timeShow += dt;
     if (myinsert.timeShow < kBlinkHalf)
@@ -102,40 +115,49 @@ void ZTEXTBOX::Focus() {
         return;
     }
     enable = true;
-    // A press on a character puts the caret after it; the first half of the
-    // first cell and the margin put it at the start, beyond the text at the end.
-    const int left = x + indent, mx = inp->GetMouseX();
+    // A press on a letter's left half puts the caret before it, on its right
+    // half after it; the margin puts it at the start, beyond the text at the end.
+    const int mx = inp->ActionPos().x - (x + indent);
     const int length = static_cast<int>(TextBoxStr.size());
-    if (mx < left + sizeFont / 2)
-        myinsert.Index = 0;
-    else if (mx >= left + length * sizeFont)
-        myinsert.Index = length;
-    else
-        myinsert.Index = (mx - left) / sizeFont + 1;
+    int pen = 0;
+    myinsert.Index = length;
+    for (int i = 0; i < length; ++i) {
+        const int w = Advance(TextBoxStr[i]);
+        if (mx < pen + w / 2) {
+            myinsert.Index = i;
+            return;
+        }
+        pen += w;
+    }
 }
 
 void ZTEXTBOX::Type(std::u16string_view text) {
     ZOT::LogDebug("maxEl= %d\n", maxEl);
     for (const char16_t c : text) {
         if (!Accepts(c)) continue;
-        if (AddElement(c, myinsert.Index) != 0) return;  // full: the rest is dropped
+        if (AddElement(c, myinsert.Index) != 0) {  // full: the rest is dropped
+            fullShown = kFullShown;
+            return;
+        }
         ++myinsert.Index;
     }
 }
 
 int ZTEXTBOX::Update(int, float) {
-    Blink(GetGame()->GetDt());
+    const float dt = GetGame()->GetDt();
+    Blink(dt);
+    fullShown = std::max(0.0f, fullShown - dt);
     if (inp->Lkm() != 0) Focus();
     if (!enable) return NONE;
     const int length = static_cast<int>(TextBoxStr.size());
     if (inp->KeyPressed(kRight) && myinsert.Index < length) ++myinsert.Index;
     if (inp->KeyPressed(kLeft) && myinsert.Index > 0) --myinsert.Index;
     if (inp->KeyPressed(kBackspace)) {
-        DelElement(true);
+        if (DelElement(true) == 0) fullShown = 0;
         return BACKSPACE;
     }
     if (inp->KeyPressed(kDelete)) {
-        DelElement(false);
+        if (DelElement(false) == 0) fullShown = 0;
         return DEL;
     }
     if (inp->Typed().empty()) return NONE;
@@ -144,15 +166,21 @@ int ZTEXTBOX::Update(int, float) {
 }
 
 int ZTEXTBOX::Render(int) {
+    const ZOTCOLOR plain = spr->GetColor();
+    if (ShowsFull()) spr->SetColor(kFullTint);
     spr->Render(0);
+    spr->SetColor(plain);
     if (!font) return 0;
     const int y = static_cast<int>(posY + (height - static_cast<float>(sizeFont)) / 2);
     const int left = static_cast<int>(posX) + indent;
-    for (std::size_t i = 0; i < TextBoxStr.size(); ++i)
-        font->RenderLetter(TextBoxStr[i], left + static_cast<int>(i) * sizeFont, y);
+    int pen = left;
+    for (const char16_t c : TextBoxStr) {
+        font->RenderLetter(c, pen, y);
+        pen += Advance(c);
+    }
     if (enable && myinsert.blink) {
         font->spot = ZENUM::UL;
-        font->Rende(left + myinsert.Index * sizeFont, y, "|");
+        font->Rende(left + XOf(myinsert.Index), y, "|");
     }
     return 0;
 }

@@ -43,13 +43,11 @@ std::vector<std::string> DefaultStrings()
     return {
 #define STR(element, def, global) def,
 #define STR_NAME(element, def, global) def,
-#define STR_UNWRITTEN(element, global)
 #define STR_OPTIONAL(element, global)
 #define STR_WRITE_ONLY(element, def)
 #include "GAME/STRING_TABLE.inc"
 #undef STR
 #undef STR_NAME
-#undef STR_UNWRITTEN
 #undef STR_OPTIONAL
 #undef STR_WRITE_ONLY
     };

@@ -80,6 +80,7 @@ std::string ExpectedPack(const std::string& section, const std::string& element)
         {"cursor", "menu"},          {"gallery_button", "menu"},       {"change_player", "menu"},
         {"window_scores", "gui"},    {"window_change_resolution", "gui"}, {"change_puzzle_screen", "gui"},
         {"exit_question", "gui"},    {"save_question", "gui"},         {"choice_color_back", "gui"},
+        {"notice_picture", "gui"},
         {"rotation_text", "gui"},    {"up_score_punel", "level"},
     };
     static const std::map<std::string, std::string> bySection = {

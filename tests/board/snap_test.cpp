@@ -111,9 +111,13 @@ TEST_F(BoardTest, SnappingFollowsThePieceSize) {
     };
     const Case cases[] = {{400, 300, 3}, {1600, 1200, 3}, {240, 180, 6}, {1200, 900, 15}};
     for (const Case& c : cases) {
-        auto sized = Board(Picture(c.picW, c.picH), c.minCount, 0, true);
-        sized->Narezator();
-        const ZST::iPOINT cell = Find(*sized, 1, 1)->radius;
+        // One board at a time: boards share the game's emitters and font.
+        ZST::iPOINT cell;
+        {
+            auto sized = Board(Picture(c.picW, c.picH), c.minCount, 0, true);
+            sized->Narezator();
+            cell = Find(*sized, 1, 1)->radius;
+        }
         const int snap = GAME::SnapTolerance(cell);
         SCOPED_TRACE(testing::Message() << cell.x << " x " << cell.y << " cells, " << snap << " px");
         for (const int off : {snap, snap + 1}) {

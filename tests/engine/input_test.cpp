@@ -82,6 +82,57 @@ TEST(InputMouse, MoveNearAndFrame) {
     EXPECT_EQ(in.IsMouseInFrame(12, 23, 1, 2), 0);
 }
 
+TEST(InputMouse, PressesAndReleasesActWhereTheyHappenedNotWhereTheCursorWentOn) {
+    using ZST::iPOINT;
+    static constexpr iPOINT A(100, 100), B(600, 400), C(300, 200);
+    struct Case {
+        const char* name;
+        void (*events)(ST_INPUT&);  // all within one step, after a move to A
+        std::vector<iPOINT> acts;   // where the mouse acts in each step from then on
+    };
+    const Case cases[] = {
+        {"press, then away", [](ST_INPUT& in) { in.EventMouseLkm(true, A); in.EventMouseMove(B.x, B.y); }, {A, B}},
+        {"click, then away",
+         [](ST_INPUT& in) {
+             in.EventMouseLkm(true, A);
+             in.EventMouseLkm(false, A);
+             in.EventMouseMove(B.x, B.y);
+         },
+         {A, A, B}},
+        {"press, drag, let go",
+         [](ST_INPUT& in) {
+             in.EventMouseLkm(true, A);
+             in.EventMouseMove(C.x, C.y);
+             in.EventMouseLkm(false, C);
+             in.EventMouseMove(B.x, B.y);
+         },
+         {A, C, B}},
+        {"a turn while the left button is held",
+         [](ST_INPUT& in) {
+             in.EventMouseLkm(true, C);
+             in.Update(0);
+             in.EventMouseRkm(true, A);
+             in.EventMouseMove(B.x, B.y);
+         },
+         {A, B}},
+        {"only moves", [](ST_INPUT& in) { in.EventMouseMove(B.x, B.y); }, {B}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ST_INPUT in;
+        in.EventMouseMove(A.x, A.y);
+        c.events(in);
+        for (std::size_t step = 0; step < c.acts.size(); ++step) {
+            const iPOINT at = c.acts[step];
+            EXPECT_EQ(in.ActionPos(), at) << step;
+            EXPECT_EQ(in.IsMouseInFrame(at.x - 2, at.y - 2, 4, 4), 1) << step;
+            EXPECT_EQ(in.IsMouseNear(static_cast<float>(at.x), static_cast<float>(at.y), 1), 1) << step;
+            in.Update(0);
+        }
+        EXPECT_EQ(in.GetMouseX(), B.x) << "the cursor itself is where the hand is";
+    }
+}
+
 TEST(InputKeys, HeldReleasedAndRepeated) {
     ST_INPUT in;
     const int A = 0x41;

@@ -17,7 +17,7 @@ struct LevelGuard {
     }
 };
 
-TEST(Log, TraceLinesOnlyAtTheDebugLevel) {
+TEST(LogLevel, TraceLinesOnlyAtTheDebugLevel) {
     LevelGuard guard;
     ZOT::SetLogLevel(LogLevel::Normal);
     testing::internal::CaptureStdout();
@@ -30,7 +30,7 @@ TEST(Log, TraceLinesOnlyAtTheDebugLevel) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "drop 3 did not join\n");
 }
 
-TEST(Log, TheEnvironmentSwitchesOnlyTheWordDebug) {
+TEST(LogLevel, TheEnvironmentSwitchesOnlyTheWordDebug) {
     LevelGuard guard;
     struct Case {
         std::optional<std::string> value;

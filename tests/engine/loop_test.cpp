@@ -268,15 +268,18 @@ TEST_F(LoopTest, MouseIsMappedFromBackBufferToLogicalPixels) {
     EXPECT_EQ(game->zot.widthNew, 1440);
     hp->PushMouseMove(240 + 720, 540);
     hp->Push(platform::MsgType::LButtonDown);
+    hp->PushMouseMove(240 + 360, 270);  // on before the game looks
     hp->PushKeyDown(0x41, u"ф");
     platform::Message commit;  // an input method's text, without a key press of its own
     commit.type = platform::MsgType::TextInput;
     commit.text = u"ёж";
     hp->Push(commit);
     Step(5);
-    EXPECT_EQ(game->INPUTNAME.GetMouseX(), 512);
-    EXPECT_EQ(game->INPUTNAME.GetMouseY(), 384);
+    EXPECT_EQ(game->INPUTNAME.GetMouseX(), 256);
+    EXPECT_EQ(game->INPUTNAME.GetMouseY(), 192);
     EXPECT_EQ(game->INPUTNAME.Lkm(), 1);
+    // The press keeps where it happened, mapped the same way.
+    EXPECT_EQ(game->INPUTNAME.ActionPos(), ZST::iPOINT(512, 384));
     EXPECT_EQ(game->INPUTNAME.Key(0x41), 1);
     EXPECT_TRUE(game->INPUTNAME.Event());
     EXPECT_EQ(game->INPUTNAME.Typed(), u"фёж");

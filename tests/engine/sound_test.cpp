@@ -10,6 +10,7 @@
 #include "ST/ST_SS.h"
 #include "ST/iFile.h"
 #include "ST/platform/PlatformHeadless.h"
+#include "tests/support/DebugLog.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WavFixture.h"
 #include "tools/packwriter/PackWriter.h"
@@ -121,6 +122,7 @@ TEST(GameSound, LoadsFromTheCurrentPackOrLogsWhy) {
         {pack.c_str(), "lyric.wav", "Click.ogg", "ZIP ERROR FIND FILE"},
         {pack.c_str(), "tqmv8", "click.ogg", "ZIP error read file"},
     };
+    testsupport::DebugLog trace;
     for (const Case& c : cases) {
         ifile.ZipCurrentPack = c.pack;
         ifile.ZipCurrentPass = c.pass;

@@ -57,7 +57,7 @@ TEST_F(TablesTest, MissingFilesAreWrittenWithDefaultsAndReadBack) {
     EXPECT_NE(config.find("\n\t<button_sokand_cancel_identy var=\"0.45\" />"), std::string::npos);
     EXPECT_NE(config.find("\n\t\t<max_frame_rotation var=\"0\" />"), std::string::npos);
     EXPECT_EQ(config.find("<product"), std::string::npos);
-    EXPECT_EQ(strings.find("game_fast_collector"), std::string::npos);
+    EXPECT_NE(strings.find("<game_fast_collector var=\"Быстрая сборка\" />"), std::string::npos);
     EXPECT_NE(strings.find("<fs1 var=\"DATA/logo1r.png\" />"), std::string::npos);
 
     EXPECT_STREQ(C_NAME_PROGRESS_FILE, "Progress.xml");
@@ -74,8 +74,8 @@ TEST_F(TablesTest, MissingFilesAreWrittenWithDefaultsAndReadBack) {
     EXPECT_EQ(C_COUNTPIXELFORFRAMESOFFSET, -20);
     EXPECT_EQ(SAGE_6, 100);
     EXPECT_STREQ(chTEXT_PRODUCT_NAME, "");
-    EXPECT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Добро пожаловать, %s !");
+    EXPECT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "Быстрая сборка");
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Добро пожаловать, %s!");
     EXPECT_STREQ(chTEXT_FRAME_COMPLEAT, "\nСобрано:\t\t\t%i%%");
     EXPECT_EQ(chTEXT_COPYRIGHT1, nullptr);
 }

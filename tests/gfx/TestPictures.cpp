@@ -72,6 +72,8 @@ ZOT::ZFONT* SquareFont(const std::filesystem::path& dir, int glyph) {
     std::vector<TestGlyph> glyphs;
     for (int id = 32; id < 127; ++id) glyphs.push_back({id, 0, 0, glyph, glyph, 0});
     for (int id = 0x410; id <= 0x451; ++id) glyphs.push_back({id, 0, 0, glyph, glyph, 0});
+    // The no-break space and the dash of the game's texts.
+    for (int id : {0xA0, 0x2014}) glyphs.push_back({id, 0, 0, glyph, glyph, 0});
     WritePng(dir / "font.png", 16, 16, Solid(16, 16, 0xFFFFFFFFu));
     std::ofstream(dir / "test.fnt") << FntXml(glyph, (dir / "font.png").string(), glyphs,
                                               static_cast<int>(glyphs.size()));

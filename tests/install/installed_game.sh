@@ -39,7 +39,7 @@ log="$work/log.txt"
 # and the folder it was started from.
 listing() { find "$data" "$prefix/bin" "$work/cwd" -printf '%p %s %T@\n' | sort; }
 before="$(listing)"
-(cd "$work/cwd" && unset JIGSAW_DATA_DIR && XDG_DATA_HOME="$work/home" exec "$prefix/bin/jigsaw") >"$log" 2>&1 &
+(cd "$work/cwd" && unset JIGSAW_DATA_DIR && JIGSAW_LOG=debug XDG_DATA_HOME="$work/home" exec "$prefix/bin/jigsaw") >"$log" 2>&1 &
 pid=$!
 
 # The first frame applies the player's preferences and lays the menu out.

@@ -5,26 +5,31 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-declare -A allowed=(
-  [KEEPING]=""
-  [WIDGETS]="KEEPING"
-  [PLAYERS]="WIDGETS KEEPING"
-  [BOARD]="PLAYERS WIDGETS KEEPING"
-  [WINDOWS]="PLAYERS WIDGETS KEEPING"
-  [MENU]="BOARD WINDOWS PLAYERS WIDGETS KEEPING"
-)
-
+allowed='
+KEEPING:
+WIDGETS: KEEPING
+PLAYERS: WIDGETS KEEPING
+BOARD: PLAYERS WIDGETS KEEPING
+WINDOWS: PLAYERS WIDGETS KEEPING
+MENU: BOARD WINDOWS PLAYERS WIDGETS KEEPING
+'
 status=0
-for folder in "${!allowed[@]}"; do
-  [ -d "GAME/$folder" ] || { echo "GAME/$folder is missing"; status=1; continue; }
-  while IFS= read -r line; do
-    file=${line%%:*}
-    target=$(sed -E 's@.*#include "GAME/([A-Z]+)/.*@\1@' <<<"$line")
-    [ "$target" = "$folder" ] && continue
-    if [[ " ${allowed[$folder]} " != *" $target "* ]]; then
-      echo "$file includes GAME/$target/, which GAME/$folder/ may not name"
-      status=1
-    fi
-  done < <(grep -H '#include "GAME/[A-Z]*/' "GAME/$folder"/* || true)
+for folder in $(awk -F: 'NF {print $1}' <<<"$allowed"); do
+  [ -d "GAME/$folder" ] || { echo "GAME/$folder is missing"; status=1; }
 done
+# Every include of a game folder, as "file folder-of-file included-folder".
+grep -rHo '#include "GAME/[A-Z]*/' GAME --include='*.h' --include='*.cpp' |
+  awk -F'[:/"]' -v rules="$allowed" '
+    BEGIN {
+      n = split(rules, lines, "\n")
+      for (i = 1; i <= n; i++) if (split(lines[i], kv, ":") == 2) may[kv[1]] = " " kv[2] " "
+    }
+    $2 in may {
+      from = $2; to = $(NF - 1)
+      if (to != from && index(may[from], " " to " ") == 0) {
+        print $1 "/" $2 "/" $3 " includes GAME/" to "/, which GAME/" from "/ may not name"
+        bad = 1
+      }
+    }
+    END { exit bad }' || status=1
 exit $status

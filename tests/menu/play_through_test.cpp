@@ -1,7 +1,9 @@
 // A player's way through the game: a picture from the book played to the win and
 // back to the book, and a picture tuned on the set-up screen first.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "tests/menu/MenuGame.h"
 #include "tests/support/TempDir.h"
 
+namespace fs = std::filesystem;
 using GAME::PUZZLE;
 
 namespace {
@@ -60,14 +63,14 @@ TEST_F(MenuGame, PictureFromTheSecondTabIsPlayedToTheWinAndTheBookComesBack) {
     ASSERT_TRUE(WaitFor([&] { return c.faqScreen->active; }, 5));
     player->Key(0x0D);
     EXPECT_EQ(c.faqScreen, nullptr);
-    // The first press on a piece brings the pocket's help instead, at once; it
-    // is the last help a player is shown.
+    // The first piece taken brings the pocket's help, as soon as it is put
+    // down; it is the last help a player is shown.
     player->Wait(2);
     ZST::iPOINT piece;
     ASSERT_TRUE(ScriptedPlayer::GrabPoint(*c.pPieceSys, c.pPieceSys->pieceList.front(), &piece));
     player->Click(piece.x, piece.y);
     ASSERT_NE(c.faqScreen, nullptr);
-    EXPECT_TRUE(c.faqScreen->active);
+    EXPECT_TRUE(WaitFor([&] { return c.faqScreen->active; }, 0.1f)) << "once the piece is down";
     EXPECT_FALSE(c.profile->GetSettings()->bShowHelp);
     player->Key(0x0D);
     EXPECT_EQ(c.faqScreen, nullptr);
@@ -94,7 +97,7 @@ TEST_F(MenuGame, AHalfDoneBigPuzzleIsSavedResumedByANewGameFromItsFilesAndFinish
     const ZOT::ZSLIDER_E& count = *setup.count;
     player->Drag(ZST::iPOINT(static_cast<int>(count.slider.x), static_cast<int>(count.slider.y)),
                  ZST::iPOINT(static_cast<int>(count.posX + count.totalSize + 100), static_cast<int>(count.slider.y)));
-    ClickOn(setup.rotaccept.get());
+    if (!setup.GetRotAccept()) ClickOn(setup.rotaccept.get());
     ClickOn(setup.Ok.get());
     ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
     ASSERT_TRUE(WaitFor([&] { return c.faqScreen && c.faqScreen->active; }, 5));
@@ -187,16 +190,22 @@ TEST_F(MenuGame, AHalfDoneBigPuzzleIsSavedResumedByANewGameFromItsFilesAndFinish
     EXPECT_FALSE(again.saves);
 }
 
-TEST_F(MenuGame, SetUpScreenCutsThePreviewAsChosenAndOkPlaysIt) {
+TEST_F(MenuGame, SetUpScreenOpensAtThePicturesCutThenAtThePlayersLastChoiceAcrossRestarts) {
     PUZZLE& c = controller();
+    const FRAME* picture = c.SelectedFrame();
+    ASSERT_NE(picture, nullptr);
+    const int own = std::clamp(picture->minAmount, 3, 15);
+    const bool ownTurn = picture->rotPZL;
     ClickOn(c.BtnChange);
     ASSERT_EQ(c.MenuState, PUZZLE::SETUP);
     ASSERT_NE(c.Dificult, nullptr);
     GAME::PUZZLE_IMG_HCANGE_SCREEN& setup = *c.Dificult;
-    // Always the plainest cut first, whatever the thumbnail says.
-    EXPECT_EQ(setup.GetCount(), 3);
-    EXPECT_EQ(c.pPieceSys->opt.minCount, 3);
-    EXPECT_FALSE(c.pPieceSys->opt.rotata);
+    // Nothing chosen yet: the cut the picture's badge shows and a double click plays.
+    EXPECT_EQ(setup.GetCount(), own);
+    EXPECT_EQ(setup.GetDistort(), 0);
+    EXPECT_EQ(setup.GetRotAccept(), ownTurn);
+    EXPECT_EQ(c.pPieceSys->opt.minCount, own);
+    EXPECT_EQ(c.pPieceSys->opt.rotata, ownTurn);
 
     const auto drag = [&](ZOT::ZSLIDER_E& s, float to) {
         player->Drag(ZST::iPOINT(static_cast<int>(s.slider.x), static_cast<int>(s.slider.y)),
@@ -207,10 +216,11 @@ TEST_F(MenuGame, SetUpScreenCutsThePreviewAsChosenAndOkPlaysIt) {
     ClickOn(setup.rotaccept.get());
     EXPECT_EQ(setup.GetCount(), 15);
     EXPECT_NEAR(setup.GetDistort(), 50, 3);
-    EXPECT_TRUE(setup.GetRotAccept());
+    EXPECT_EQ(setup.GetRotAccept(), !ownTurn);
+    const GAME::CUT_CHOICE chosen = setup.Choice();
     // Every change was cut at once in the preview.
     EXPECT_EQ(c.pPieceSys->opt.minCount, 15);
-    EXPECT_TRUE(c.pPieceSys->opt.rotata);
+    EXPECT_EQ(c.pPieceSys->opt.rotata, !ownTurn);
     EXPECT_FLOAT_EQ(c.pPieceSys->opt.distortion, static_cast<float>(setup.GetDistort()) / 100.0f);
     const int shown = c.pPieceSys->countPieceX * c.pPieceSys->countPieceY;
     EXPECT_GE(shown, 15 * 15);
@@ -219,7 +229,55 @@ TEST_F(MenuGame, SetUpScreenCutsThePreviewAsChosenAndOkPlaysIt) {
     ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
     ASSERT_TRUE(WaitFor([&] { return !c.pPieceSys->pieceList.empty(); }, 2));
     EXPECT_EQ(static_cast<int>(c.pPieceSys->pieceList.size()), shown);
-    EXPECT_TRUE(c.pPieceSys->opt.rotata);
+    EXPECT_EQ(c.pPieceSys->opt.rotata, !ownTurn);
+    const fs::path kept = fs::path(c.profile->GetPlayerDir()) / "cut.xml";
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_FALSE(fs::exists(kept.string() + ".tmp"));
+    if (c.faqScreen) player->Key(0x0D);
+    player->Key(0x1B);
+    ASSERT_NE(c.quitQ, nullptr);
+    player->Key(0x0D);
+    if (c.saveQ) player->Key(0x1B);
+    ASSERT_EQ(c.MenuState, PUZZLE::MENU);
+
+    // Opened again, in this run and after a restart: the last choice. A file
+    // that holds none gives the picture's cut again.
+    struct Case {
+        const char* what;
+        bool restart;
+        const char* file;  // written over the kept choice first; null keeps it
+        std::optional<GAME::CUT_CHOICE> expected;  // none: the selected picture's own cut
+    };
+    const Case cases[] = {
+        {"again in this run", false, nullptr, chosen},
+        {"after a restart", true, nullptr, chosen},
+        {"a damaged file", true, "<cut count=", std::nullopt},
+        {"numbers out of range", true, "<cut count=\"40\" distortion=\"-5\" rotation=\"1\"/>",
+         GAME::CUT_CHOICE{15, 0, true}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.file) testsupport::WriteBytes(kept, k.file);
+        if (k.restart) {
+            delete puzzle;
+            puzzle = new PUZZLE();
+            player->Wait(0.2f);
+        }
+        PUZZLE& game = controller();
+        const FRAME* selected = game.SelectedFrame();
+        ASSERT_NE(selected, nullptr);
+        const GAME::CUT_CHOICE expected =
+            k.expected.value_or(GAME::CUT_CHOICE{std::clamp(selected->minAmount, 3, 15), 0, selected->rotPZL});
+        ClickOn(game.BtnChange);
+        ASSERT_EQ(game.MenuState, PUZZLE::SETUP);
+        const GAME::CUT_CHOICE shownChoice = game.Dificult->Choice();
+        EXPECT_EQ(shownChoice.count, expected.count);
+        EXPECT_EQ(shownChoice.distortion, expected.distortion);
+        EXPECT_EQ(shownChoice.rotation, expected.rotation);
+        EXPECT_EQ(game.pPieceSys->opt.minCount, expected.count) << "and the preview is cut so";
+        player->Key(0x1B);
+        ASSERT_EQ(game.MenuState, PUZZLE::MENU);
+    }
 }
 
 TEST_F(MenuGame, CancelOnTheSetUpScreenReturnsToTheBookWithoutABoard) {

@@ -59,8 +59,11 @@ protected:
     }
     // The delete button, then the answer to its question.
     void Delete(bool yes = true) {
+        const std::string who = Selected();
         ClickOn(Manager()->buttonDel.get());
         ASSERT_NE(Manager()->deleteQ, nullptr) << "a delete is asked first";
+        EXPECT_NE(std::string(Manager()->deleteQ->question).find(who), std::string::npos) << "naming the player";
+        EXPECT_FALSE(Manager()->deleteQ->IsNotice());
         player->Key(yes ? kEnter : kEscape);
         EXPECT_EQ(Manager()->deleteQ, nullptr);
     }
@@ -108,40 +111,46 @@ using Names = std::vector<std::string>;
 
 }  // namespace
 
-TEST_F(FirstStart, TheFirstPlayerTypesHisNameAndIsBackAfterARestart) {
-    PUZZLE& c = controller();
-    ASSERT_NE(Manager(), nullptr) << "nobody has played: the manager is open";
-    EXPECT_EQ(Rows(), Names{"Игрок"});
-    EXPECT_TRUE(fs::is_directory(Profiles() / "Игрок"));
-    player->Key(kEscape);
-    EXPECT_EQ(c.quitQ, nullptr) << "the menu behind it takes no input";
+TEST_F(FirstStart, TheFirstPlayerIsAskedHisNameAndOnlyADeclineMakesTheDefaultPlayer) {
+    struct Case {
+        const char* what;
+        const char* typed;  // then Enter; null for Escape
+        const char* player;
+    };
+    const Case cases[] = {
+        {"a name typed", "Маша", "Маша"},
+        {"declined with Escape", nullptr, "Игрок"},
+        {"Enter on an empty field", "", "Игрок"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const auto& e : fs::directory_iterator(Profiles()))
+            if (e.path().filename() != "game.xml") fs::remove_all(e.path());
+        Restart();
+        PUZZLE& c = controller();
+        ASSERT_NE(Manager(), nullptr);
+        EXPECT_TRUE(Manager()->AsksFirstName());
+        EXPECT_FALSE(Manager()->upd) << "the new-player dialog is open";
+        EXPECT_TRUE(Manager()->InputName->editText->enable) << "and its field takes the keys";
+        EXPECT_EQ(Entries(Profiles()), Names{"game.xml"}) << "nobody has a folder before he answers";
 
-    ClickOn(Manager()->buttonAdd.get());
-    player->Type("Мап");
-    player->Key(kBackspace);
-    player->Type("ша");
-    EXPECT_EQ(Manager()->InputName->editText->GetString(), "Маша");
-    ClickOn(Manager()->buttonCancel.get());
-    EXPECT_FALSE(Manager()->upd) << "the manager's own buttons wait while the dialog is open";
-    player->Key(kEnter);
-    ASSERT_TRUE(Manager()->upd);
-    EXPECT_EQ(Rows(), (Names{"Маша", "Игрок"}));
-    EXPECT_EQ(Selected(), "Маша");
-    EXPECT_TRUE(Manager()->InputName->editText->TextBoxStr.empty()) << "ready for another name";
-    EXPECT_FALSE(fs::exists(Profiles() / "Маша")) << "a player only once OK is pressed";
+        if (k.typed) {
+            if (*k.typed) player->Type(k.typed);
+            player->Key(kEnter);
+        } else {
+            player->Key(kEscape);
+        }
+        EXPECT_EQ(Manager(), nullptr) << "one answer closes it";
+        EXPECT_EQ(c.quitQ, nullptr) << "and does not reach the menu";
+        EXPECT_EQ(c.profile->name, k.player);
+        EXPECT_EQ(ReadBytes(Profiles() / "LC.pzl"), k.player);
+        EXPECT_TRUE(fs::exists(Profiles() / k.player / "set.bin"));
+        EXPECT_EQ(Entries(Profiles()), (Names{"LC.pzl", "game.xml", k.player}));
 
-    ClickOn(Manager()->buttonOk.get());
-    EXPECT_EQ(Manager(), nullptr);
-    EXPECT_EQ(c.profile->name, "Маша");
-    EXPECT_EQ(ReadBytes(Profiles() / "LC.pzl"), "Маша");
-    EXPECT_TRUE(fs::exists(Profiles() / "Маша" / "set.bin"));
-    player->Key(kEscape);
-    EXPECT_NE(c.quitQ, nullptr) << "the menu is back";
-    player->Key(kEscape);
-
-    Restart();
-    EXPECT_EQ(controller().profile->name, "Маша");
-    EXPECT_EQ(Manager(), nullptr);
+        Restart();
+        EXPECT_EQ(controller().profile->name, k.player);
+        EXPECT_EQ(Manager(), nullptr);
+    }
 }
 
 TEST_F(PlayerManager, ThePlateSwitchesPlayersAndDeletesThem) {
@@ -190,6 +199,52 @@ TEST_F(PlayerManager, ThePlateSwitchesPlayersAndDeletesThem) {
     ClickOn(Manager()->buttonCancel.get());
     EXPECT_EQ(Manager(), nullptr);
     EXPECT_EQ(c.profile->name, "Игрок");
+}
+
+TEST_F(PlayerManager, EveryNameTypedInIsAPlayerAfterOkWhicheverIsSelected) {
+    PUZZLE& c = controller();
+    fs::create_directories(Profiles() / "Маша");
+    struct Case {
+        const char* what;
+        Names typed;
+        bool deleteSelected;  // the selected name deleted (answered yes) next
+        const char* click;    // then a name clicked, or none
+        bool ok;              // OK, else Cancel
+        const char* current;
+        Names players;  // of the names typed, those with a folder and settings afterwards
+    };
+    const Case cases[] = {
+        {"added, then another selected", {"Петя"}, false, "Маша", true, "Маша", {"Петя"}},
+        {"added and kept selected", {"Петя"}, false, nullptr, true, "Петя", {"Петя"}},
+        {"two added", {"Петя", "Вася"}, false, nullptr, true, "Вася", {"Петя", "Вася"}},
+        {"two added, the second deleted again", {"Петя", "Вася"}, true, "Петя", true, "Петя", {"Петя"}},
+        // Cancel leaves everything as it was before the manager opened.
+        {"added, then the manager cancelled", {"Петя"}, false, nullptr, false, "Игрок", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ClickOn(c.changePlayer);
+        ASSERT_NE(Manager(), nullptr);
+        for (const std::string& name : k.typed) TypeNewName(name.c_str());
+        if (k.deleteSelected) Delete();
+        if (k.click) ClickName(k.click);
+        ClickOn(k.ok ? Manager()->buttonOk.get() : Manager()->buttonCancel.get());
+        ASSERT_EQ(Manager(), nullptr);
+        EXPECT_EQ(c.profile->name, k.current);
+        for (const std::string name : {"Петя", "Вася"}) {
+            const bool made = std::find(k.players.begin(), k.players.end(), name) != k.players.end();
+            EXPECT_EQ(fs::exists(Profiles() / name / "set.bin"), made) << name;
+            EXPECT_EQ(fs::exists(Profiles() / name), made) << name;
+        }
+        // Reopened, the manager lists them; the default player again for the next case.
+        ClickOn(c.changePlayer);
+        ASSERT_NE(Manager(), nullptr);
+        for (const std::string& name : k.players) EXPECT_TRUE(Manager()->list->SearchMatches(name.c_str())) << name;
+        ClickName("Игрок");
+        ClickOn(Manager()->buttonOk.get());
+        ASSERT_EQ(Manager(), nullptr);
+        for (const char* name : {"Петя", "Вася"}) fs::remove_all(Profiles() / name);
+    }
 }
 
 TEST_F(PlayerManager, NamesThatCannotBeAFolderOfTheirOwnAreRefused) {

@@ -1,6 +1,6 @@
 // Every tool of the play panel as a player uses it: the button switches the tool
 // on the board and shows itself pushed, a second press or the tool's own end
-// lets it pop up again.
+// lets it pop up again; a window a button opens leaves it at rest under it.
 #include <functional>
 
 #include "GAME/BOARD/PUZZLE_FLUING_FRAME.h"
@@ -96,4 +96,33 @@ TEST_F(PlayingGame, SortAndPocketAreNotedAndTheExitAsksFirst) {
 TEST_F(PlayingGame, ControlQEndsTheProgramAtOnce) {
     player->WithControl(0x51);
     EXPECT_TRUE(Game->Closing());
+}
+
+TEST_F(PlayingGame, AButtonUnderAWindowItOpenedDropsItsHover) {
+    struct Case {
+        const char* what;
+        BUTTONACT* button;
+        std::function<bool()> open;
+    };
+    const Case cases[] = {
+        {"the exit question", panel().bnExit.get(), [&] { return controller().quitQ != nullptr; }},
+        {"the options", panel().bnSettings.get(), [&] { return controller().levelOpt != nullptr; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        BUTTONACT& b = *k.button;
+        player->MoveTo(static_cast<int>(b.pos.x), static_cast<int>(b.pos.y));
+        player->Wait(0.3f);
+        ASSERT_GT(b.size.y, 1.0f) << "grown under the mouse";
+        ASSERT_TRUE(b.ShowToolTip);
+        player->Click(static_cast<int>(b.pos.x), static_cast<int>(b.pos.y));
+        ASSERT_TRUE(k.open());
+        player->Wait(0.3f);  // the mouse has not moved
+        EXPECT_FLOAT_EQ(b.size.y, 0.7f) << "back at rest";
+        EXPECT_EQ(b.GetState(), 0);
+        EXPECT_FALSE(b.ShowToolTip);
+        player->Key(0x1B);
+        EXPECT_FALSE(k.open());
+        EXPECT_EQ(controller().MenuState, PUZZLE::PLAYING);
+    }
 }

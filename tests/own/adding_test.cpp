@@ -48,6 +48,7 @@ TEST_F(OwnGame, DroppedPicturesAreKeptShrunkWithThumbnailsOrExplained) {
         if (k.told) {
             ASSERT_NE(c.ownQ, nullptr) << "the player is told why";
             EXPECT_STREQ(c.ownQ->question, *k.told);
+            EXPECT_TRUE(c.ownQ->IsNotice()) << "news, with OK alone";
             EXPECT_GT(std::strlen(*k.told), 0u);
             EXPECT_EQ(c.MenuState, PUZZLE::MENU);
             EXPECT_EQ(OwnFiles().size(), 2 * kept) << "nothing added";

@@ -56,7 +56,8 @@ TEST_F(OwnGame, AnOwnPictureIsSavedResumedExactlyRemovedAndItsSaveGreyed) {
     Drop(MakePicture("ещё.png", 400, 400, Format::Png));
     ASSERT_NE(c.ownQ, nullptr);
     EXPECT_STREQ(c.ownQ->question, chTEXT_OWN_IN_PLAY);
-    player->Key(0x0D);
+    EXPECT_TRUE(c.ownQ->IsNotice());
+    player->Key(0x1B);  // a notice has nothing to refuse: Escape reads it too
     EXPECT_EQ(c.ownQ, nullptr);
     EXPECT_EQ(OwnFiles(), before);
     ASSERT_EQ(c.pPieceSys, board) << "the puzzle goes on";
@@ -115,6 +116,7 @@ TEST_F(OwnGame, AnOwnPictureIsSavedResumedExactlyRemovedAndItsSaveGreyed) {
     ClickOn(again.own->del.get());
     ASSERT_NE(again.ownQ, nullptr);
     EXPECT_STREQ(again.ownQ->question, chTEXT_OWN_DELETE);
+    EXPECT_FALSE(again.ownQ->IsNotice()) << "a question, yes or no";
     player->Key(0x1B);
     EXPECT_EQ(OwnFiles().size(), 2u);
     ClickOn(again.own->del.get());

@@ -33,7 +33,7 @@ std::set<std::string> Entries(const fs::path& dir) {
 }
 
 ProfileTest::ProfileTest() {
-    // The player manager, open on a first start, lays itself out on the screen.
+    // The new-player dialog, open on a first start, lays itself out on the screen.
     Game = game.game.get();
     // The tables are process-wide and the same for every test: read them once.
     if (!chTEXT_DEFAULT_NAME) {

@@ -1,8 +1,9 @@
 // The player manager from the game's own data on a real display: its list of
 // players, then the new-player dialog with a Russian name being typed. Each stays
 // inside its window, and the names and the typed text are drawn in the font's
-// colour where they belong. With ZOT_SHOT_DIR set the frames are saved there
-// (manager.png, new_player.png).
+// colour where they belong, the typed letters spaced as the font spaces them; a
+// name too long is told under the box. With ZOT_SHOT_DIR set the frames are
+// saved there (manager.png, new_player.png, name_too_long.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/MENU/TABLE_SPRITE.h"
+#include "gfx/HELPERS/ZFONT.h"
 #include "tests/gfx/TestPictures.h"
 #include "tests/support/DisplayGame.h"
 
@@ -105,4 +107,30 @@ TEST(PlayerManagerOnDisplay, TheListThenTheNewPlayerDialog) {
     const int bx = static_cast<int>(box.posX), by = static_cast<int>(box.posY);
     EXPECT_GT(Ink(dialog, bx, by, bx + static_cast<int>(box.width), by + static_cast<int>(box.height)), 200);
     EXPECT_GT(Ink(dialog, bx, by - 30, bx + static_cast<int>(box.width), by - 2), 100);
+
+    // The letters stand as the font sets them in any text, not in wide cells:
+    // the ink runs as far as the font measures the name.
+    manager.InputName->editText->myinsert.blink = false;  // no caret after the name
+    const Screen name = draw([&] { manager.Render(0); }, nullptr);
+    int first = -1, last = -1;
+    for (int cx = bx; cx < bx + static_cast<int>(box.width); ++cx) {
+        if (Ink(name, cx, by, cx + 1, by + static_cast<int>(box.height)) == 0) continue;
+        if (first < 0) first = cx;
+        last = cx;
+    }
+    // Ink stops short of a letter's advance, never beyond it.
+    const float measured = static_cast<float>(big->GetStringLenght("Маша") - big->letterspace) * big->GetSize();
+    EXPECT_LE(static_cast<float>(last - first + 1), measured);
+    EXPECT_GE(static_cast<float>(last - first + 1), 0.8f * measured);
+
+    // A name too long: the box says so under itself, above the buttons.
+    INPUTNAME->EventText(std::u16string(40, u'ш'));
+    manager.Update(0, 0);
+    INPUTNAME->Update(0);
+    ASSERT_TRUE(box.ShowsFull());
+    const Screen full = draw([&] { manager.Render(0); }, "name_too_long.png");
+    const int under = by + static_cast<int>(box.height) + 2;
+    const int buttons = static_cast<int>(input.buttonOk->pos.y) - input.buttonOk->wh.y / 2;
+    EXPECT_GT(Ink(full, bx, under, bx + static_cast<int>(box.width), buttons), 100);
+    EXPECT_EQ(Ink(dialog, bx, under, bx + static_cast<int>(box.width), buttons), 0) << "and only then";
 }

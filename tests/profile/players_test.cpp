@@ -22,6 +22,7 @@ TEST_F(ProfileTest, NamesAreThePlayerFoldersThatCanBeNames) {
 }
 
 TEST_F(ProfileTest, CheckNameLooksOnlyInsideTheProfileFolder) {
+    MakePlayer("Игрок", NewPlayerImage().bytes);
     GAME::PROFILE& p = Start();
     WriteBytes((GameDir() / "заметки.txt").string(), "");
     const struct {

@@ -1,5 +1,5 @@
 // Which player is current after start-up, and which folders and files start-up
-// leaves behind, for a fresh account (the player manager opens), a removed
+// leaves behind, for a fresh account (the new-player dialog opens), a removed
 // folder and a damaged LC.pzl.
 #include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
 #include "tests/profile/ProfileTest.h"
@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
-TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayerAndOpensTheManager) {
+TEST_F(ProfileTest, FirstRunAsksForANameBeforeAnyPlayerHasAFolder) {
     // Either nothing exists yet, or the engine has just made the game folder for
     // its screen configuration.
     for (const bool engineMadeTheFolder : {false, true}) {
@@ -18,12 +18,13 @@ TEST_F(ProfileTest, FirstRunMakesTheDefaultPlayerAndOpensTheManager) {
         GAME::PROFILE& p = Start();
         EXPECT_TRUE(p.firstTime);
         ASSERT_NE(p.manager, nullptr) << "the first player types his name";
-        EXPECT_STREQ(p.manager->GetCurString(), "Игрок");
-        EXPECT_EQ(p.name, "Игрок");
-        EXPECT_TRUE(fs::is_directory(PlayerDir("Игрок")));
-        EXPECT_EQ(LastCharacter(), "Игрок");
+        EXPECT_TRUE(p.manager->AsksFirstName());
+        EXPECT_EQ(p.manager->GetCurString(), nullptr) << "nobody is listed";
+        EXPECT_EQ(p.name, "Игрок") << "the name kept for a player who declines";
         EXPECT_EQ(p.GetPlayerDir(), GameDir().string() + "/Игрок/");
-        EXPECT_FALSE(fs::exists(GameDir() / "LC.pzl.tmp"));
+        EXPECT_TRUE(fs::is_directory(GameDir()));
+        EXPECT_FALSE(fs::exists(PlayerDir("Игрок"))) << "no player's folder yet";
+        EXPECT_FALSE(fs::exists(GameDir() / "LC.pzl"));
         const RecordImage expected = NewPlayerImage();
         EXPECT_EQ(std::memcmp(p.GetSettings(), expected.bytes.data(), 76), 0);
     }
@@ -93,8 +94,9 @@ TEST_F(ProfileTest, LastCharacterThatNamesNoFolderMeansTheDefaultPlayer) {
         GAME::PROFILE& p = Start();
         EXPECT_EQ(p.name, "Игрок");
         EXPECT_EQ(p.GetPlayerDir(), GameDir().string() + "/Игрок/");
-        EXPECT_EQ(LastCharacter(), "Игрок");
-        EXPECT_EQ(Entries(GameDir()), (std::set<std::string>{"game.xml", "LC.pzl", "Игрок"}));
+        // Nobody usable has played: the name is asked before anything is made.
+        EXPECT_TRUE(p.manager && p.manager->AsksFirstName());
+        EXPECT_EQ(Entries(GameDir()), (std::set<std::string>{"game.xml", "LC.pzl"}));
         EXPECT_EQ(Entries(Company()), (std::set<std::string>{"Пазлы", "Чужая"}));
         EXPECT_TRUE(fs::is_empty(Company() / "Чужая"));
     }
@@ -109,7 +111,7 @@ TEST_F(ProfileTest, LastCharacterNamingALinkOrAFileMeansTheDefaultPlayer) {
         WriteBytes((GameDir() / "LC.pzl").string(), last);
         GAME::PROFILE& p = Start();
         EXPECT_EQ(p.name, "Игрок");
-        EXPECT_EQ(LastCharacter(), "Игрок");
+        EXPECT_TRUE(p.manager && p.manager->AsksFirstName()) << "nobody usable has played";
         EXPECT_TRUE(fs::is_empty(Company() / "Чужая")) << "nothing written through the link";
         EXPECT_EQ(ReadBytes((GameDir() / "заметки").string()), "");
     }

@@ -210,11 +210,14 @@ TEST_F(PlayerFilesRobust, ADefaultNameFromTheTableThatCannotBeAFolderIsTheBuiltI
             LoadConfig();
             fs::current_path(old);
         }
-        // A first start: nobody has played, the default player is made.
+        // A first start: nobody has played, the new player is asked his name;
+        // should he decline, he plays under the built-in one.
         fs::remove_all(Company());
         GAME::PROFILE& p = Start();
+        ASSERT_TRUE(p.manager && p.manager->AsksFirstName());
         EXPECT_EQ(p.name, "Игрок");
-        ExpectPlayerInsideTheGameFolder(p);
+        EXPECT_EQ(std::string(p.GetPlayerDir()), GameDir().string() + "/Игрок/");
+        EXPECT_EQ(Entries(Company()), std::set<std::string>{"Пазлы"});
     }
 }
 

@@ -36,13 +36,11 @@ struct Text {
 const Text kTexts[] = {
 #define STR(element, def, global) {#element, def, &global},
 #define STR_NAME(element, def, global) {#element, def, &global},
-#define STR_UNWRITTEN(element, global)
 #define STR_OPTIONAL(element, global)
 #define STR_WRITE_ONLY(element, def)
 #include "GAME/STRING_TABLE.inc"
 #undef STR
 #undef STR_NAME
-#undef STR_UNWRITTEN
 #undef STR_OPTIONAL
 #undef STR_WRITE_ONLY
 };
@@ -142,8 +140,8 @@ TEST_F(TablesRobust, ATextAskingForOtherValuesAndAnUnusablePlayerNameGiveTheBuil
         const char* said;  // part of the line the loader prints
     } cases[] = {
         {"a greeting that reads and writes values it is not given",
-         Edited("strings.xml", "Добро пожаловать, %s !", "%s%s%s%n%n"), &chTEXT_MAIN_HEADER,
-         "Добро пожаловать, %s !", "main_header does not take the values"},
+         Edited("strings.xml", "Добро пожаловать, %s!", "%s%s%s%n%n"), &chTEXT_MAIN_HEADER,
+         "Добро пожаловать, %s!", "main_header does not take the values"},
         {"a time with other conversions", Edited("strings.xml", "%0*i:%0*i\"", "%d:%d\""),
          &chTEXT_SCORE_BOARD_ITEM_TIME, "Время:\t\t%0*i:%0*i", "score_board_item_time does not take"},
         {"a score with the same value", Edited("strings.xml", "счёт: %i", "очки %i"), &chTEXT_PUZZLE_SCORE_UP,

@@ -40,8 +40,7 @@ TEST_F(DialogsTest, SaveQuestionShowsItsPictureAndQuestionAndOkWinsOverEsc) {
     EXPECT_EQ(TexturePixels(q->logo->GetTexture()), Pixels(C_NAME_PACK_GUI, C_PAS_GUI, chSAVELOGO));
     game.recorder().Clear();
     q->Render(0);
-    EXPECT_EQ(Lines(big),
-              Lines("Сохранить пазл?", 512 - q->texture_size.x / 4 + q->logo->texture_size.x / 2, 384 - kGlyph / 2));
+    ExpectBesidePicture(Lines(big), 15, *q, *q->logo, *q->ok);
     const auto update = [&] { return q->Update(0, 0); };
     Step(X(*q->ok), Y(*q->ok), Mouse::Press, {}, update);
     EXPECT_EQ(Step(X(*q->ok), Y(*q->ok), Mouse::Release, {kKeyEscape}, update), 1);

@@ -38,6 +38,9 @@ std::vector<std::string> Order(const GAME::LIDER_BOARD& board) {
 
 TEST_F(LiderBoardTest, PlayersWithAReadableRecordRankedByScore) {
     GAME::PROFILE profile(nullptr);
+    // Nobody has played yet: the default player gets his folder, as when the
+    // first player declines to give a name.
+    profile.SetLastCharacter();
     // The other players' records are copies of the current one's.
     profile.SaveSettings();
     const fs::path players = profile.GetGameProfileDir();

@@ -1,6 +1,6 @@
 // The options a player opens from the play panel: a colour swatch colours the
 // table under the pieces while he looks, OK keeps it in his record, Cancel
-// takes it back.
+// takes it back; fast assembly can be switched there too.
 #include <functional>
 
 #include "GAME/GLOBAL_VARIBLES.h"
@@ -57,5 +57,24 @@ TEST_F(LevelOptions, TheChosenColourStaysOnOkAndCancelTakesItBack) {
         EXPECT_EQ(static_cast<ZOT::ZOTCOLOR>(Record(controller()).color), expected);
         EXPECT_EQ(static_cast<ZOT::ZOTCOLOR>(SavedRecord(controller()).color), expected);
         EXPECT_EQ(controller().MenuState, GAME::PUZZLE::PLAYING);
+    }
+}
+
+TEST_F(LevelOptions, FastAssemblyIsSwitchedDuringPlayAndKeptOnOk) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        const bool before = Record(controller()).bFastCollector;
+        ClickOn(panel().bnSettings.get());
+        GAME::PUZZLE_OPTIONS_GAME* options = controller().levelOpt;
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->GetFastCollectorState(), before);
+        ClickOn(options->checkFastCollector.get());
+        EXPECT_EQ(options->GetFastCollectorState(), !before);
+        EXPECT_EQ(Record(controller()).bFastCollector, before) << "only OK writes the record";
+
+        ClickOn(keep ? options->buttonOk.get() : options->buttonCansel.get());
+        ASSERT_EQ(controller().levelOpt, nullptr);
+        EXPECT_EQ(Record(controller()).bFastCollector, keep ? !before : before);
+        EXPECT_EQ(SavedRecord(controller()).bFastCollector, keep ? !before : before);
     }
 }

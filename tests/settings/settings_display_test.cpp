@@ -38,7 +38,8 @@ Box Drawn(const ZOT::ZSLIDER_E& s) {
 }
 std::vector<Box> Shared(const GAME::SETTINGS_WINDOW& w) {
     return {testsupport::BoxOf(*w.sprGear), testsupport::BoxOf(*w.sprViolin), testsupport::BoxOf(*w.sprFortepiano),
-            Drawn(*w.checkCursor),          Drawn(*w.sliderMus),              Drawn(*w.sliderSound)};
+            Drawn(*w.checkCursor),          Drawn(*w.checkFastCollector),     Drawn(*w.sliderMus),
+            Drawn(*w.sliderSound)};
 }
 
 template <class Window, class... Args>

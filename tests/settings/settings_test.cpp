@@ -27,8 +27,9 @@ protected:
         EXPECT_EQ(Volume(eBack1), Volume(s.GetMusicVolume()));
         EXPECT_EQ(Volume(eBack2), Volume(s.GetMusicVolume()));
 
+        // A click steps the volume by 5 %, a step the ear can tell.
         ClickOn(s.sliderSound->btnMinus.get());
-        EXPECT_FLOAT_EQ(s.GetSoundVolume(), static_cast<float>(static_cast<int>(before.fSoundVolume * 100) - 1) / 100);
+        EXPECT_FLOAT_EQ(s.GetSoundVolume(), static_cast<float>(static_cast<int>(before.fSoundVolume * 100) - 5) / 100);
         EXPECT_EQ(Volume(eButton), Volume(s.GetSoundVolume()));
         EXPECT_EQ(Volume(eToolOff), Volume(s.GetSoundVolume()));
 
@@ -85,25 +86,29 @@ TEST_F(MenuSettings, ChoicesAreTriedAtOnceThenKeptOrTakenBack) {
     }
 }
 
-TEST_F(MenuSettings, FastAssemblyIsOfferedOnlyWithItsLabel) {
-    // The generated strings leave the box's label out: a box nobody can read is
-    // not shown, and a click where it would stand does nothing.
-    ASSERT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "");
+TEST_F(MenuSettings, FastAssemblyIsOfferedWithItsLabelAndKeptOnOk) {
+    // The table names the box, so it is offered; OK keeps the choice on disk,
+    // Cancel leaves the record as it was.
+    ASSERT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "Быстрая сборка");
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        GAME::PUZZLE_SETTINGS* s = OpenSettings();
+        ASSERT_NE(s, nullptr);
+        ClickOn(s->checkFastCollector.get());
+        EXPECT_TRUE(s->GetFastCollectorState());
+        ClickOn(keep ? s->buttonOk.get() : s->buttonCansel.get());
+        EXPECT_EQ(record().bFastCollector, keep);
+        EXPECT_EQ(SavedRecord(controller()).bFastCollector, keep);
+    }
+
+    // A strings file that leaves the label empty: a box nobody can read is not
+    // shown, and a click where it would stand does nothing.
+    static char empty[] = "";
+    chTEXT_SETTINGS_GAME_FAST_COLLECTOR = empty;
     GAME::PUZZLE_SETTINGS* s = OpenSettings();
     ASSERT_NE(s, nullptr);
     ClickOn(s->checkFastCollector.get());
-    EXPECT_FALSE(s->GetFastCollectorState());
-    player->Key(0x0D);
-    EXPECT_FALSE(record().bFastCollector);
-
-    // A strings file that names it offers it.
-    static char label[] = "Быстрая сборка";
-    chTEXT_SETTINGS_GAME_FAST_COLLECTOR = label;
-    s = OpenSettings();
-    ASSERT_NE(s, nullptr);
-    ClickOn(s->checkFastCollector.get());
-    EXPECT_TRUE(s->GetFastCollectorState());
+    EXPECT_TRUE(s->GetFastCollectorState()) << "still the record's choice";
     player->Key(0x0D);
     EXPECT_TRUE(record().bFastCollector);
-    EXPECT_TRUE(SavedRecord(controller()).bFastCollector);
 }

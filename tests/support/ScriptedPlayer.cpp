@@ -89,6 +89,17 @@ void ScriptedPlayer::Drag(ZST::iPOINT from, ZST::iPOINT to) {
     Release();
 }
 
+void ScriptedPlayer::Flick(ZST::iPOINT from, ZST::iPOINT to, LetGo letGo) {
+    MoveTo(from.x, from.y);
+    platform_.Push(Button(MsgType::LButtonDown, from));
+    if (letGo == LetGo::Before) platform_.Push(Button(MsgType::LButtonUp, from));
+    mouse_ = to;
+    platform_.PushMouseMove(to.x, to.y);
+    if (letGo == LetGo::After) platform_.Push(Button(MsgType::LButtonUp, to));
+    Step();
+    Step();
+}
+
 void ScriptedPlayer::Key(int vk) {
     platform_.PushKeyDown(vk);
     Step();

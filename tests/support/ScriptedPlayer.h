@@ -39,6 +39,11 @@ public:
     void DoubleClick(int x, int y);
     void RightClick(int x, int y);
     void Drag(ZST::iPOINT from, ZST::iPOINT to);
+    // A fast hand at a low frame rate, all read by one engine step: a press at
+    // `from` and a move on to `to`. The button comes up at `from` before the
+    // move (a quick click), at `to` after it (a flick), or stays down.
+    enum class LetGo { No, Before, After };
+    void Flick(ZST::iPOINT from, ZST::iPOINT to, LetGo letGo);
     void Key(int vk);
     // Text as the desktop sends an input method's commit or a paste: one text
     // event with all of it, no key press.

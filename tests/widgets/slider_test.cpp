@@ -111,6 +111,44 @@ TEST_F(SliderTest, StepsComeFromTheCapsOrFromTheButtons) {
     }
 }
 
+TEST_F(SliderTest, AHeldButtonRepeatsItsStepAfterAPauseAndItsReleaseAddsNone) {
+    // A volume slider: 0 to 100 in steps of 5, at 50. Steps of 1/50 s.
+    auto s = Horizontal(true);
+    s->stepSize = 5;
+    s->SetReal(50);
+    SetDt(0.02f);
+    // Pressed, held for `seconds` of frames at the time set, released.
+    const auto hold = [&](int x, float seconds) {
+        Step(*s, x, 100, Btn::Down);
+        for (float t = 0; t < seconds - 0.001f; t += game.game->jtime.deltaTime) Step(*s, x, 100);
+        Step(*s, x, 100, Btn::Up);
+        Step(*s, 0, 0);
+        return s->GetValue();
+    };
+    struct Case {
+        const char* what;
+        int x;
+        float seconds;
+        float value;
+    };
+    const Case cases[] = {
+        {"a click on plus steps once", 304, 0, 55},
+        {"held shorter than the pause, still one step", 304, 0.3f, 60},
+        {"held a second: a step at 0.4 s, then every 0.08 s", 98, 1, 60 - 5 * 8},
+        {"held long, stopped by the range", 98, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(hold(c.x, c.seconds), c.value, 0.01f);
+    }
+    // A slow machine draws five frames a second: the same second held earns
+    // about as many steps, not one a frame.
+    s->SetReal(0);
+    SetDt(0.2f);
+    EXPECT_NEAR(hold(304, 1), 5 * 8, 5.01f);
+    SetDt(0);
+}
+
 TEST_F(SliderTest, AStepAfterADragStopsAtTheEndOfTheRange) {
     // A drag leaves fractions: 3.39 less one would be 2.39, and a piece count of 2.
     struct Case {

@@ -1,8 +1,11 @@
 // The text box a player's name is typed into: what the filter lets in, however
-// the text arrives, the length limit, the caret under keys and clicks, and what
-// is drawn.
+// the text arrives, the length limit and how a full box shows it, the caret
+// under keys and clicks, and what is drawn, letter by letter at the font's
+// widths.
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/ZTEXTBOX.h"
@@ -115,7 +118,7 @@ TEST_F(TextBoxTest, LengthFollowsTheWidthAndAFontWithoutSizeTakesNothing) {
     Type(*box, u"abcdef");
     EXPECT_EQ(box->TextBoxStr, u"abcd");
 
-    // An empty font and a font of size 0 have no cells: nothing fits, nothing divides by zero.
+    // An empty font and a font of size 0 have no size: nothing fits, nothing divides by zero.
     std::unique_ptr<ZFONT> sizeless(SquareFont(game.dir(), 20));
     sizeless->size = 0;
     for (ZFONT* f : {static_cast<ZFONT*>(nullptr), sizeless.get()}) {
@@ -162,8 +165,9 @@ TEST_F(TextBoxTest, AClickPlacesTheCaretOrTakesTheFocusAway) {
         int x;
         int index;
     };
-    // Cells start at 120 and are 20 wide; the text ends at 200.
-    const Case cases[] = {{105, 0}, {129, 0}, {131, 1}, {145, 2}, {199, 4}, {200, 4}, {480, 4}};
+    // Letters start at 120 and are drawn 16 wide, as the font's 16-pixel page
+    // holds them; the text ends at 184.
+    const Case cases[] = {{105, 0}, {127, 0}, {129, 1}, {145, 2}, {183, 4}, {184, 4}, {480, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         box->myinsert.Index = 3;
@@ -182,7 +186,7 @@ TEST_F(TextBoxTest, AClickPlacesTheCaretOrTakesTheFocusAway) {
     EXPECT_EQ(box->TextBoxStr, u"abcde");
 }
 
-TEST_F(TextBoxTest, LettersSitInTheirCellsAndTheCaretBlinks) {
+TEST_F(TextBoxTest, LettersFollowEachOtherAndTheCaretBlinks) {
     Type(*box, u"ab");
     box->myinsert.Index = 1;
     const auto drawn = [&] {
@@ -193,16 +197,75 @@ TEST_F(TextBoxTest, LettersSitInTheirCellsAndTheCaretBlinks) {
             corners.emplace_back(static_cast<int>(p.corners[0].x), static_cast<int>(p.corners[0].y));
         return corners;
     };
-    // The box, the letters at 120 and 140, then the caret at the caret's cell;
+    // The box, the letters at 120 and 136, then the caret after the first;
     // the text stands in the middle of the box's height: 100 + (34 - 20) / 2.
     using Corners = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(drawn(), (Corners{{100, 100}, {120, 107}, {140, 107}, {140, 107}}));
+    EXPECT_EQ(drawn(), (Corners{{100, 100}, {120, 107}, {136, 107}, {136, 107}}));
     SetDt(0.6f);
     Update(*box);
-    EXPECT_EQ(drawn(), (Corners{{100, 100}, {120, 107}, {140, 107}})) << "the caret's hidden half second";
+    EXPECT_EQ(drawn(), (Corners{{100, 100}, {120, 107}, {136, 107}})) << "the caret's hidden half second";
     SetDt(0.5f);
     Update(*box);
     SetDt(0.1f);
     Update(*box);
     EXPECT_EQ(drawn().size(), 4u) << "and shown again";
+}
+
+TEST_F(TextBoxTest, LettersStandAtTheFontsOwnWidthsAndClicksFindThem) {
+    // 'i' 6 wide, 'm' 24 and the caret 4, 2 pixels between letters, in a
+    // 20-pixel font.
+    ASSERT_TRUE(WritePng(game.dir() / "page.png", 64, 32, Solid(64, 32, 0xFFFFFFFFu)));
+    std::ofstream(game.dir() / "narrow.fnt")
+        << FntXml(20, (game.dir() / "page.png").string(),
+                  {{'i', 0, 0, 6, 20, 0}, {'m', 6, 0, 24, 20, 0}, {'|', 30, 0, 4, 20, 0}}, 3);
+    ZFONT narrow((game.dir() / "narrow.fnt").c_str(), 0);
+    narrow.letterspace = 2;
+    auto b = Box(&narrow);
+    Type(*b, u"mim");
+    EXPECT_EQ(b->XOf(1), 26);
+    EXPECT_EQ(b->XOf(3), 60);
+    game.recorder().Clear();
+    b->Render(0);
+    std::vector<int> lefts;
+    for (const auto& p : Drawn()) lefts.push_back(static_cast<int>(p.corners[0].x));
+    // The box, then "m" "i" "m" from the 20-pixel margin, then the caret after them.
+    EXPECT_EQ(lefts, (std::vector<int>{100, 120, 146, 154, 180}));
+    struct Case {
+        int x;
+        int index;
+    };
+    // A letter's left half puts the caret before it, its right half after it.
+    const Case cases[] = {{125, 0}, {140, 1}, {149, 1}, {151, 2}, {170, 3}, {300, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Click(*b, c.x, 110);
+        EXPECT_EQ(b->myinsert.Index, c.index);
+    }
+}
+
+TEST_F(TextBoxTest, AFullBoxIsTintedForAMomentUntilALetterGoes) {
+    box->SetWidth(100);  // four letters
+    const auto tint = [&] {
+        game.recorder().Clear();
+        box->Render(0);
+        return Drawn().front().colour;
+    };
+    const ZOTCOLOR plain = tint();
+    Type(*box, u"abcd");
+    EXPECT_FALSE(box->ShowsFull()) << "full, but nothing was refused yet";
+    SetDt(0.01f);
+    Type(*box, u"e");
+    EXPECT_TRUE(box->ShowsFull());
+    EXPECT_NE(tint(), plain);
+    SetDt(1.6f);
+    Update(*box);
+    EXPECT_FALSE(box->ShowsFull()) << "a moment later it looks as before";
+    EXPECT_EQ(tint(), plain);
+    SetDt(0.01f);
+    Type(*box, u"f");
+    ASSERT_TRUE(box->ShowsFull());
+    Key(*box, kBackspace);
+    EXPECT_FALSE(box->ShowsFull()) << "room again";
+    EXPECT_EQ(box->TextBoxStr, u"abc");
+    SetDt(0);
 }

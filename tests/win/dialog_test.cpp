@@ -1,10 +1,13 @@
 // The win dialog: where the trophies of a game stand, the play time text, how
 // it closes, and that it frees what it was handed.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
@@ -12,7 +15,6 @@
 #include "GAME/BOARD/ZDIALOGWIN.h"
 #include "ST/iFile.h"
 #include "tests/gfx/TestPictures.h"
-#include "tests/support/DrawOrder.h"
 #include "tests/support/SoundVoices.h"
 #include "tests/support/TempDir.h"
 #include "tests/win/WinTest.h"
@@ -63,20 +65,20 @@ protected:
 
 }  // namespace
 
-TEST_F(DialogTest, TrophiesStandInTwoRowsUnderTheWinPictureWhichMovesUpForThem) {
-    constexpr int up = Y + 105, low = Y + 170;
+TEST_F(DialogTest, TrophiesStandInRowsUnderTheWinPictureWhichMovesUpForThem) {
+    constexpr int one = Y + 120, up = Y + 95, low = Y + 188;
     const std::vector<ZST::iPOINT> slots[] = {
         {},
-        {{X, up}},
-        {{X + 95, up}, {X - 95, up}},
-        {{X, up}, {X + 190, up}, {X - 190, up}},
-        {{X + 95, up}, {X - 95, up}, {X + 285, up}, {X - 285, up}},
+        {{X, one}},
+        {{X + 95, one}, {X - 95, one}},
+        {{X, one}, {X + 190, one}, {X - 190, one}},
+        {{X + 95, one}, {X - 95, one}, {X + 285, one}, {X - 285, one}},
         {{X + 95, up}, {X - 95, up}, {X + 285, up}, {X - 285, up}, {X, low}},
         {{X + 95, up}, {X - 95, up}, {X + 285, up}, {X - 285, up}, {X + 190, low}, {X - 190, low}},
         {{X + 95, up}, {X - 95, up}, {X + 285, up}, {X - 285, up}, {X + 190, low}, {X - 190, low}, {X, low}},
     };
-    const char* headers[] = {"Собиратель", "Мастер VizEvi", "Терпеливость", "Медитация",
-                             "Непостоянность", "Мудрец", "Повелитель VizEvi"};
+    const char* headers[] = {"Собиратель", "Мастер пазлов", "Терпение", "Медитация",
+                             "Непостоянство", "Мудрец", "Повелитель пазлов"};
     for (int n = 0; n <= 7; ++n) {
         SCOPED_TRACE(n);
         auto dialog = Dialog(n);
@@ -92,8 +94,9 @@ TEST_F(DialogTest, TrophiesStandInTwoRowsUnderTheWinPictureWhichMovesUpForThem) 
             EXPECT_EQ(t.pos.x, slots[n][static_cast<std::size_t>(i)].x) << i;
             EXPECT_EQ(t.pos.y, slots[n][static_cast<std::size_t>(i)].y) << i;
             EXPECT_EQ(t.texture_size.x, PictureWidth(i)) << "from the trophy pack, kind " << i;
-            EXPECT_EQ(t.hint, headers[i]);
-            EXPECT_EQ(t.typeHINT, 1);
+            EXPECT_EQ(t.size.x, n <= 4 ? 0.75f : 0.5f) << "smaller in two rows";
+            EXPECT_STREQ(dialog->captions[static_cast<std::size_t>(i)], headers[i]);
+            EXPECT_TRUE(t.hint.empty()) << "the name is written under it, no tooltip needed";
         }
     }
 }
@@ -107,7 +110,7 @@ TEST_F(DialogTest, FirstWinShowsInconstancyLevelOne) {
     const TROFEI& t = *dialog->trofeiMassive[0];
     EXPECT_EQ(t.texture_size.x, PictureWidth(BICH)) << "trofi_nepostoyanstvo1.png";
     EXPECT_EQ(t.pos.x, X);
-    EXPECT_EQ(t.pos.y, Y + 105);
+    EXPECT_EQ(t.pos.y, Y + 120);
 }
 
 TEST(WinTimeText, MinutesAndSecondsThenHoursFromTheFirstHour) {
@@ -157,13 +160,34 @@ TEST_F(DialogTest, OkClickOrEnterClosesWithTheButtonSound) {
     eButton = nullptr;
 }
 
-TEST_F(DialogTest, TooltipsLieOverEveryTrophyPicture) {
-    auto dialog = Dialog(3);
-    input().EventMouseMove(X, Y + 105);  // over the first trophy, left of the third
-    dialog->Update(0, 0);
-    game.recorder().Clear();
-    dialog->Render(0);
-    EXPECT_GT(testsupport::LastBox(Drawn()), testsupport::LastDrawnOf(Drawn(), dialog->trofeiMassive));
+TEST_F(DialogTest, EachTrophyHasItsNameUnderItAndTheTurnIsSaidInWords) {
+    for (const int rot : {0, 1}) {
+        SCOPED_TRACE(rot);
+        auto* reg = new REG;
+        reg->countPiece = 12;
+        reg->rot = rot;
+        for (int k = 0; k < 7; ++k) reg->t[k] = 1;
+        auto dialog = Dialog(reg);
+        game.recorder().Clear();
+        dialog->Render(0);
+        // The test font draws each letter as its own square: a text shows as a
+        // run of glyphs starting where the centred line begins.
+        const auto drawnFrom = [&](int x, int y) {
+            return std::any_of(Drawn().begin(), Drawn().end(), [&](const ZOT::RecordedPrimitive& p) {
+                return p.corners[0].x == static_cast<float>(x) && p.corners[0].y == static_cast<float>(y);
+            });
+        };
+        const auto glyphs = [](const char* text) { return static_cast<int>(pugi::as_wide(text).size()); };
+        for (std::size_t i = 0; i < dialog->trofeiMassive.size(); ++i) {
+            const TROFEI& t = *dialog->trofeiMassive[i];
+            const int bottom = static_cast<int>(t.pos.y + t.size.y * t.data.v[1].y / 2);
+            const int len = glyphs(dialog->captions[i]) * kGlyph;
+            EXPECT_TRUE(drawnFrom(static_cast<int>(t.pos.x) - len / 2, bottom + 2)) << dialog->captions[i];
+        }
+        const char* turn = rot != 0 ? "с поворотом" : "без поворота";
+        const int bx = static_cast<int>(dialog->bluePic->pos.x), by = static_cast<int>(dialog->bluePic->pos.y);
+        EXPECT_TRUE(drawnFrom(bx - 130 - glyphs(turn) * kGlyph / 2, by + 110 - kGlyph / 2)) << turn;
+    }
 }
 
 TEST_F(DialogTest, FreesThePreviewItIsHanded) {

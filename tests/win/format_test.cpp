@@ -27,7 +27,7 @@ TEST(FormatCheck, SameConversionsInTheSameOrder) {
         {"счёт: %li", "счёт: %i", false},
         {"счёт: %n%i", "счёт: %i", false},
         {"счёт: %1$i", "счёт: %i", false},
-        {"%s, привет!", "Добро пожаловать, %s !", true},
+        {"%s, привет!", "Добро пожаловать, %s!", true},
         {"Собрано %i%%", "\nСобрано:\t\t\t%i%%", true},
         {"100%% и %i", "%i", true},
         {"Собрано %i%", "\nСобрано:\t\t\t%i%%", false},  // an unfinished conversion at the end

@@ -51,6 +51,23 @@ std::vector<WindowsTest::Line> WindowsTest::Lines(const char* text, int x, int y
     return lines;
 }
 
+void WindowsTest::ExpectBesidePicture(const std::vector<Line>& lines, int glyphs, const ZSPRITE& window,
+                                      const ZSPRITE& picture, const ZBUTTONMAP4& ok) {
+    ASSERT_EQ(lines.size(), 1u);
+    const Line& l = lines[0];
+    EXPECT_EQ(l.glyphs, glyphs);
+    const int roomLeft = static_cast<int>(picture.pos.x) + picture.texture_size.x / 2;
+    const int roomRight = static_cast<int>(window.pos.x) + window.texture_size.x / 2;
+    const int okTop = static_cast<int>(ok.pos.y - ok.wh.y / 2);
+    EXPECT_GT(l.x, roomLeft) << "clear of the picture";
+    EXPECT_LT(l.x + glyphs * kGlyph, roomRight) << "inside the window";
+    EXPECT_LT(l.y + kGlyph, okTop) << "above the buttons";
+    EXPECT_GT(l.y, static_cast<int>(window.pos.y) - window.texture_size.y / 2) << "below the window's top";
+    // The frame is wider than the gap to the picture, so the middle leans left
+    // a little of the room's.
+    EXPECT_NEAR(l.x + glyphs * kGlyph / 2, (roomLeft + roomRight) / 2, 2 * kGlyph);
+}
+
 std::vector<std::uint32_t> WindowsTest::Pixels(const char* pack, const char* password, const char* name) {
     GAME::PackScope scope(pack, password);
     const ZSPRITE picture(name);

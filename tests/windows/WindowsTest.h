@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ST/ST_A.h"
+#include "gfx/HELPERS/BOTTONMAP4.h"
 #include "tests/gamedata/GameFolder.h"
 #include "tests/gfx/HeadlessGame.h"
 #include "tests/support/SharedObjects.h"
@@ -64,6 +65,10 @@ protected:
     std::vector<Line> Lines(const ZOT::ZFONT* font);
     // How the lines of `text` run when drawn from (x, y) in a square font.
     static std::vector<Line> Lines(const char* text, int x, int y);
+    // A question's one line of `glyphs` stands in the room right of its picture
+    // and above its buttons, about centred across that room.
+    static void ExpectBesidePicture(const std::vector<Line>& lines, int glyphs, const ZSPRITE& window,
+                                    const ZSPRITE& picture, const ZBUTTONMAP4& ok);
     // The pixels of the picture `name` in a pack.
     static std::vector<std::uint32_t> Pixels(const char* pack, const char* password, const char* name);
     // How many button sounds are playing: each click starts one that lasts.

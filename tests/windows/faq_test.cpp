@@ -18,9 +18,9 @@ constexpr int X = 512, Y = 384;  // the centre of the 1024 x 768 test screen
 
 class FaqTest : public WindowsTest {
 protected:
-    std::unique_ptr<FAQ_SCREEN> Faq(int typeFaq) {
+    std::unique_ptr<FAQ_SCREEN> Faq(int typeFaq, bool asked = false) {
         GAME::PackScope gui(C_NAME_PACK_GUI, C_PAS_GUI);
-        return std::make_unique<FAQ_SCREEN>(typeFaq);
+        return std::make_unique<FAQ_SCREEN>(typeFaq, asked);
     }
     int Update(FAQ_SCREEN& faq, int x, int y, Mouse m = Mouse::None, const std::vector<int>& keys = {}) {
         return Step(x, y, m, keys, [&] { return faq.Update(0, 0); });
@@ -51,14 +51,15 @@ TEST_F(FaqTest, EachHintPutsItsPicturesWithTheirTextsBesideThemUnderTheHeader) {
         bool crowded;  // the usual places put the text against its picture
     };
     // chTEXT_FAQ_MOUSE tells how to turn a piece, chTEXT_FAQ_MOUSE_ROTATION how
-    // to move one: a puzzle without rotation explains only moving.
+    // to move one: a puzzle without rotation explains only moving, beside the
+    // picture with the left button lit (chFAQ_MOUSE_2), not the turning one.
     const Case cases[] = {
         {0,
          &chSTBACK,
          0.4f,
          {{&chFAQ_MOUSE, &chTEXT_FAQ_MOUSE, -1 / 6.0f, 0}, {&chFAQ_MOUSE_2, &chTEXT_FAQ_MOUSE_ROTATION, 1 / 6.0f, 0}},
          false},
-        {1, &chWINDOWMINI, 0.25f, {{&chFAQ_MOUSE, &chTEXT_FAQ_MOUSE_ROTATION, 0, 0}}, true},
+        {1, &chWINDOWMINI, 0.25f, {{&chFAQ_MOUSE_2, &chTEXT_FAQ_MOUSE_ROTATION, 0, 0}}, true},
         {2, &chWINDOWMINI, 0.25f, {{&chFAQ_POCKET, &chTEXT_FAQ_POCKET, 0, -20}}, true},
     };
     for (const Case& c : cases) {
@@ -107,18 +108,26 @@ TEST_F(FaqTest, EachHintPutsItsPicturesWithTheirTextsBesideThemUnderTheHeader) {
     }
 }
 
-TEST_F(FaqTest, StartOfPuzzleHintsShowAfterThreeSecondsThePocketHintAtOnce) {
-    const float steps[] = {1, 1, 1, 0.5f};  // seconds: 1, 2, 3, 3.5 in all
+TEST_F(FaqTest, StartOfPuzzleHintsShowAfterThreeSecondsThePocketHintAtOnceAndNoneUnderABusyHand) {
+    const float steps[] = {1, 1, 1, 0.5f, 0.5f};  // seconds: 1, 2, 3, 3.5, 4 in all
     struct Case {
         int typeFaq;
+        bool asked;              // by the player, with F1
+        std::size_t busyUntil;   // the hand holds a piece or a button before this step
         std::size_t firstShown;  // the first step that shows it
     };
-    const Case cases[] = {{0, 3}, {1, 3}, {2, 0}, {7, 0}};
+    const Case cases[] = {
+        {0, false, 0, 3}, {1, false, 0, 3}, {2, false, 0, 0}, {7, false, 0, 0},
+        // A piece still held when the delay is over: the hint comes once it is let go.
+        {0, false, 4, 4}, {2, false, 2, 2},
+        {1, true, 0, 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typeFaq);
-        auto faq = Faq(c.typeFaq);
+        SCOPED_TRACE(testing::Message() << c.typeFaq << (c.asked ? " asked" : "") << " busy " << c.busyUntil);
+        auto faq = Faq(c.typeFaq, c.asked);
         for (std::size_t i = 0; i < std::size(steps); ++i) {
             SetDt(steps[i]);
+            faq->handBusy = i < c.busyUntil;
             EXPECT_EQ(Update(*faq, 0, 0), 0);
             EXPECT_EQ(Shown(*faq), i >= c.firstShown) << i;
             EXPECT_EQ(faq->active, i >= c.firstShown) << "holds the input once shown, step " << i;

@@ -44,7 +44,7 @@ TEST_F(QuitQuestionTest, ButtonsTouchAtTheCentreOnTheLowerEdgeAndTheQuestionFoll
         q->Render(0);
         ASSERT_FALSE(Drawn().empty());
         EXPECT_EQ(Drawn()[0].texture, blackTranslucent->GetTexture()) << "over the dimmed screen";
-        EXPECT_EQ(Lines(big), Lines("Выйти?", X - W / 4 + q->logo->texture_size.x / 2, Y - kGlyph / 2));
+        ExpectBesidePicture(Lines(big), 6, *q, *q->logo, *q->ok);
     }
 }
 

@@ -36,8 +36,8 @@ protected:
 }  // namespace
 
 TEST_F(TrophyPanelTest, EarnedTrophiesShowTheirLevelTheOthersTheFirstLevelFaded) {
-    const char* names[] = {"Собиратель", "Мастер VizEvi", "Терпеливость", "Медитация",
-                           "Непостоянность", "Мудрец", "Повелитель VizEvi"};
+    const char* names[] = {"Собиратель", "Мастер пазлов", "Терпение", "Медитация",
+                           "Непостоянство", "Мудрец", "Повелитель пазлов"};
     const std::array<std::uint8_t, 7> records[] = {
         {0, 0, 0, 0, 0, 0, 0},
         {2, 0, 4, 1, 0, 6, 1},
@@ -54,8 +54,7 @@ TEST_F(TrophyPanelTest, EarnedTrophiesShowTheirLevelTheOthersTheFirstLevelFaded)
             EXPECT_EQ(TexturePixels(t.GetTexture()), Pixels(C_NAME_PACK_TROFEI, C_PAS_TROFEI, picture.c_str()));
             EXPECT_EQ(t.GetColor(), levels[k] != 0 ? 0xFFFFFFFFu : 0x33FFFFFFu);
             // The description, not the short name the win dialog shows.
-            EXPECT_EQ(t.hint.rfind(std::string(names[k]) + " - можно получить", 0), 0u) << t.hint;
-            EXPECT_EQ(t.typeHINT, 0);
+            EXPECT_EQ(t.hint.rfind(std::string(names[k]) + " — можно получить", 0), 0u) << t.hint;
             EXPECT_EQ(t.font, comix);
         }
     }
@@ -112,6 +111,8 @@ TEST_F(TrophyPanelTest, TheDescriptionShowsBelowTheCentreWhileTheMouseIsOnAnEarn
             continue;
         }
         EXPECT_GT(box, testsupport::LastDrawnOf(Drawn(), panel->vectTrofei)) << "the tooltip lies over every trophy";
+        EXPECT_GT(box, testsupport::LastDrawnOf(Drawn(), std::vector<const ZSPRITE*>{panel->magnifer.get()}))
+            << "and over the magnifier";
         const std::string& hint = panel->vectTrofei[c.tip]->hint;
         const int firstLine = Lines(hint.c_str(), 0, 0)[0].glyphs * kGlyph;
         EXPECT_EQ(Lines(comix), Lines(hint.c_str(), X - firstLine / 2, Y + 190 - kGlyph / 2));

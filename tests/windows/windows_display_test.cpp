@@ -1,8 +1,9 @@
-// The help hints, the trophy panel and the quit and save questions from the
-// game's own data on a real display, at the smallest and a large screen size:
-// every text stays on its window's paper and off its pictures. With
-// ZOT_SHOT_DIR set each frame is saved there (faq0_1024x768.png,
-// trophies_1920x1080.png, quit_1024x768.png, save_1024x768.png, ...).
+// The help hints, the trophy panel, the quit, save and delete-player questions
+// and a plain notice from the game's own data on a real display, at the
+// smallest and a large screen size: every text stays on its window's paper and
+// off its pictures and buttons. With ZOT_SHOT_DIR set each frame is saved
+// there (faq0_1024x768.png, trophies_1920x1080.png, quit_1024x768.png,
+// notice_1024x768.png, ...).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +29,12 @@ namespace {
 using testsupport::Box;
 using testsupport::BoxOf;
 using testsupport::Look;
+
+// A button's frame as placed: one of the four pictures of its strip.
+Box ButtonBox(const ZBUTTONMAP4& b) {
+    const int x0 = static_cast<int>(b.pos.x) - b.wh.x / 2, y0 = static_cast<int>(b.pos.y) - b.wh.y / 2;
+    return {x0, y0, x0 + b.wh.x, y0 + b.wh.y};
+}
 
 Look Draw(const ZSPRITE& window, const std::vector<const ZSPRITE*>& pictures, const std::function<void()>& render) {
     std::vector<Box> boxes;
@@ -86,15 +93,25 @@ TEST(WindowsOnDisplay, TextsStayOnThePaperAndOffThePicturesAtBothScreenSizes) {
         EXPECT_GT(trophies.text, 300);
         EXPECT_EQ(trophies.offPaper, 0);
 
-        std::unique_ptr<PUZZLE_QUESTION> questions[2];
+        // The delete question with a long name in it, and the longest notice.
+        std::string deleting = chTEXT_DELETE_PLAYER;
+        deleting.replace(deleting.find("%s"), 2, "Александра-Мария");
+        std::vector<std::pair<const char*, std::unique_ptr<PUZZLE_QUESTION>>> asked;
         {
             GAME::PackScope gui(C_NAME_PACK_GUI, C_PAS_GUI);
-            questions[0] = std::make_unique<PUZZLE_QUIT_QUEST>();
-            questions[1] = std::make_unique<PUZZLE_SAVE_QUEST>();
+            asked.emplace_back("quit", std::make_unique<PUZZLE_QUIT_QUEST>());
+            asked.emplace_back("save", std::make_unique<PUZZLE_SAVE_QUEST>());
+            asked.emplace_back("delete_player", std::make_unique<PUZZLE_QUESTION>(chEXITQ, deleting.c_str()));
+            asked.emplace_back("notice", PUZZLE_QUESTION::Notice(chTEXT_OWN_TOO_SMALL));
         }
-        for (const auto& q : questions) {
-            const Look question = Draw(*q, {q->logo.get()}, [&] { q->Render(0); });
-            testsupport::SaveShot(question.shot, &q == &questions[0] ? "quit" : "save");
+        for (const auto& [name, q] : asked) {
+            SCOPED_TRACE(name);
+            // Text on neither the picture nor a button.
+            std::vector<Box> covered{BoxOf(*q->logo)};
+            for (const ZBUTTONMAP4* b : {q->ok.get(), q->cancel.get()})
+                if (b) covered.push_back(ButtonBox(*b));
+            const Look question = testsupport::DrawWindow(*q, covered, [&] { q->Render(0); });
+            testsupport::SaveShot(question.shot, name);
             EXPECT_GT(question.text, 300);
             EXPECT_EQ(question.offPaper, 0);
             EXPECT_EQ(question.onPictures, 0);

@@ -37,7 +37,7 @@ start_game() {
   [ -s "$work/display" ] || fail "no X server"
   export DISPLAY=":$(cat "$work/display")"
   rm "$work/display"
-  (cd "$work/game" && XDG_DATA_HOME="$work/home" exec "$game_bin") >"$log" 2>&1 &
+  (cd "$work/game" && JIGSAW_LOG=debug XDG_DATA_HOME="$work/home" exec "$game_bin") >"$log" 2>&1 &
   pid=$!
   wait_log "Settings off ok" 120
 }

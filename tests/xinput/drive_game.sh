@@ -19,7 +19,7 @@ cat > "$work/home/Уютные игры/Уютные пазлы/game.xml" <<X
 <Config><Main resX="1024" resY="768" support1024="true" FullScreen="false" Log="false" /></Config>
 X
 log="$work/log.txt"
-(cd "$work/game" && XDG_DATA_HOME="$work/home" exec "$game_bin") >"$log" 2>&1 &
+(cd "$work/game" && XDG_DATA_HOME="$work/home" exec "$game_bin" --verbose) >"$log" 2>&1 &
 pid=$!
 source "$(dirname "$0")/../support/game_process.sh"
 
@@ -31,18 +31,15 @@ sleep 1
 eval "$(xdotool getwindowgeometry --shell "$win")"
 at() { xdotool mousemove $((X + $1)) $((Y + $2)) "${@:3}"; }
 
-# Nobody has played yet: the player manager is open. Add a player, type her
-# Cyrillic name on a Russian layout (as a Russian player's keyboard sends it),
-# Enter, then OK; the menu then belongs to her.
+# Nobody has played yet: the game asks her name, the field taking the keys at
+# once. She types her Cyrillic name on a Russian layout (as a Russian player's
+# keyboard sends it) and presses Enter; the menu then belongs to her.
 layout=$(setxkbmap -query | awk '/^layout:/ {print $2}')
 trap 'setxkbmap -layout "$layout"; kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 setxkbmap -layout us,ru
-at 736 260 click 1
-sleep 1
+at 20 20  # the keys go to the window under the pointer; no click is needed
 xdotool type --delay 80 "Маша"
 xdotool key Return
-sleep 1
-at 476 676 click 1
 wait_log "manager send new name" 10
 # Her record is written once her preferences are applied, a frame later.
 for _ in $(seq 1 100); do
@@ -51,6 +48,7 @@ for _ in $(seq 1 100); do
 done
 [ -f "$work/home/Уютные игры/Уютные пазлы/Маша/set.bin" ] || fail "no folder for the new player"
 grep -qx "Маша" "$work/home/Уютные игры/Уютные пазлы/LC.pzl" || fail "the new player is not the last player"
+[ ! -e "$work/home/Уютные игры/Уютные пазлы/Игрок" ] || fail "a default player was made beside her"
 sleep 1
 
 # The second category's tab, then a double click on its first picture.

@@ -219,11 +219,43 @@ void PaintWater(Canvas& canvas, const WaterStyle& water, uint64_t seed)
     });
 }
 
+namespace {
+
+// A conifer's trunk below its lowest tier: bark brown tinted by the foliage's
+// shade (so far trees keep their haze), flaring at the roots, narrowing
+// upwards, lit from the side the foliage is lit from. Big trees show furrows.
+void PaintConiferTrunk(cairo_t* cr, double x, double base, double h, Rgb dark)
+{
+    const Rgb bark = Mix(Hex(0x5C4030), dark, 0.35f);
+    const double top = base - h * 0.17, half = h * 0.03, topHalf = h * 0.016, flare = h * 0.045;
+    cairo_move_to(cr, x - flare, base);
+    cairo_curve_to(cr, x - half, base - h * 0.01, x - half, base - h * 0.03, x - half, base - h * 0.05);
+    cairo_line_to(cr, x - topHalf, top);
+    cairo_line_to(cr, x + topHalf, top);
+    cairo_line_to(cr, x + half, base - h * 0.05);
+    cairo_curve_to(cr, x + half, base - h * 0.03, x + half, base - h * 0.01, x + flare, base);
+    cairo_close_path(cr);
+    SetLinear(cr, x - half, 0, x + half, 0,
+              {{0, bark * 0.45f}, {0.35, bark * 0.8f}, {0.7, Mix(bark, Hex(0xB08A66), 0.35f)}, {1, bark * 0.7f}});
+    cairo_fill(cr);
+    if (h < 60.0)
+        return;
+    cairo_set_line_width(cr, std::max(0.8, h * 0.003));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColour(cr, bark * 0.35f, 0.7);
+    for (const double f : {-0.6, -0.2, 0.25, 0.65}) {
+        cairo_move_to(cr, x + f * half, base - h * 0.012);
+        cairo_curve_to(cr, x + f * half * 0.9, base - h * 0.07, x + f * topHalf * 1.2, base - h * 0.11, x + f * topHalf,
+                       top);
+        cairo_stroke(cr);
+    }
+}
+
+} // namespace
+
 void PaintConifer(cairo_t* cr, double x, double base, double h, Rgb dark, Rgb lit, Rng& rng, bool snowy)
 {
-    SetColour(cr, dark * 0.55f);
-    cairo_rectangle(cr, x - h * 0.025, base - h * 0.16, h * 0.05, h * 0.16);
-    cairo_fill(cr);
+    PaintConiferTrunk(cr, x, base, h, dark);
     const int layers = rng.Int(6, 9);
     const double lean = rng.Range(-0.03, 0.03) * h;
     for (int i = 0; i < layers; ++i) {

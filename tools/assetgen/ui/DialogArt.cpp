@@ -49,6 +49,31 @@ Image QuitPicture(int w, int h)
     return layer.Snapshot();
 }
 
+Image NoticePicture(int w, int h)
+{
+    Layer layer(w, h);
+    cairo_t* cr = layer.Cr();
+    const double s = std::min(w, h) / 140.0;
+    cairo_scale(cr, s, s);
+    auto rim = [](cairo_t* c) { Circle(c, 70, 68, 56); };
+    auto plaque = [](cairo_t* c) { Circle(c, 70, 68, 46); };
+    DropShadow(cr, rim, 4, 0.45, 2, 4);
+    FillVertical(cr, rim, 12, 124, kWoodLight, kWoodDark);
+    Bevel(cr, rim, 2, 0.4, 0.3);
+    FillVertical(cr, plaque, 22, 114, Hex(0x5FA8D9), Hex(0x2F6E9E));
+    Bevel(cr, plaque, 2, 0.35, 0.4);
+    // The letter: a dot over a stem with a foot, as a sign painter draws it.
+    SetColour(cr, kCream);
+    Circle(cr, 70, 42, 8);
+    cairo_fill(cr);
+    RoundedRect(cr, 62, 56, 16, 40, 4);
+    RoundedRect(cr, 56, 90, 28, 8, 3);
+    cairo_fill(cr);
+    Gloss(cr, plaque, 0.25);
+    ShadedPiece(cr, 108, 108, 26, -0.3, kOrange);
+    return layer.Snapshot();
+}
+
 Image SavePicture(int w, int h)
 {
     // A puzzle box with its lid tilted and pieces going in.

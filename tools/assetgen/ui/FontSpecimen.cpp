@@ -25,7 +25,7 @@ bool WriteFontSpecimen(const std::string& path)
     cairo_destroy(cr);
 
     const std::string pangram = "Съешь же ещё этих мягких французских булок, да выпей чаю";
-    const std::string extra = "0123456789 № «Кусочек» — 1.000 … ЁЖЗЙ ёжзй Ww %i";
+    const std::string extra = "0123456789 № «Кусочек» — 1\u00A0000 … ЁЖЗЙ ёжзй Ww %i";
     const std::map<std::string, LoadedFont>& loaded = GameFonts();
     const uint32_t blue = 0xFF2E4577;
     int y = 20;
@@ -39,11 +39,11 @@ bool WriteFontSpecimen(const std::string& path)
     }
     const LoadedFont& comix = loaded.at("PuzzleComix.fnt");
     DrawText(sheet, comix, 20, y, "Очки:\t\t\t1250\nЧастей:\t48\nВремя:\t\t05:07", -6, blue);
-    DrawText(sheet, comix, 420, y, "Чтобы переместить элемент,\nщелкните на нем левой кнопкой\nмыши, затем перенесите его \nв нужное место.", -6, blue);
-    DrawText(sheet, loaded.at("Font_big.fnt"), 900, y, "Добро пожаловать, Игрок !\nсчёт: 12345", -8, 0xFFD53E07);
+    DrawText(sheet, comix, 420, y, "Чтобы переместить кусочек,\nнажмите на него левой кнопкой\nмыши и, не отпуская её,\nперенесите в нужное место.", -6, blue);
+    DrawText(sheet, loaded.at("Font_big.fnt"), 900, y, "Добро пожаловать, Игрок!\nсчёт: 12345", -8, 0xFFD53E07);
     DrawText(sheet, loaded.at("Font_big.fnt"), 40, 680, "57%  Поздравляем!", -8, 0xFFFFFFFF);
     DrawText(sheet, loaded.at("numbers.fnt"), 40, 760, "+15  +120  +7", -8, 0xFFFFFFFF);
-    DrawText(sheet, comix, 40, 830, "Подсказка  Сортировка  Лупа  Мастер VizEvi", -6, 0xFFFFFFFF);
+    DrawText(sheet, comix, 40, 830, "Подсказка  Сортировка  Лупа  Мастер пазлов", -6, 0xFFFFFFFF);
     const bool ok = cairo_surface_write_to_png(sheet, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(sheet);
     return ok;

@@ -112,10 +112,17 @@ Image IceCrystal(int w, int h)
     };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // A deep blue rim under the light strokes: the white shows on dark
+    // pictures, the rim on light ones.
     cairo_new_path(cr);
     flake(cr);
-    cairo_set_line_width(cr, r * 0.16);
-    cairo_set_source_rgba(cr, 0.55, 0.8, 1.0, 0.55);
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_set_source_rgba(cr, 0.05, 0.12, 0.3, 0.9);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    flake(cr);
+    cairo_set_line_width(cr, r * 0.13);
+    cairo_set_source_rgba(cr, 0.55, 0.8, 1.0, 1.0);
     cairo_stroke(cr);
     cairo_new_path(cr);
     flake(cr);

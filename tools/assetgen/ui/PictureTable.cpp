@@ -75,9 +75,9 @@ void AddTrophies(std::vector<PictureSpec>& t)
     const Kind kinds[] = {
         {"trofi_sobiratel", trophy::Collector, 5, "Собиратель: a cup with a piece engraved"},
         {"trofi_master", trophy::Master, 3, "Мастер: a medal on a ribbon"},
-        {"trofi_terpenie", trophy::Endurance, 4, "Терпеливость: a shield with a tower of pieces"},
+        {"trofi_terpenie", trophy::Endurance, 4, "Терпение: a shield with a tower of pieces"},
         {"trofi_meditaciya", trophy::Meditation, 4, "Медитация: an hourglass"},
-        {"trofi_nepostoyanstvo", trophy::Inconstancy, 4, "Непостоянность: three framed pictures"},
+        {"trofi_nepostoyanstvo", trophy::Inconstancy, 4, "Непостоянство: three framed pictures"},
         {"trofi_mudrec", trophy::Sage, 6, "Мудрец: an owl on a book"},
     };
     for (const Kind& k : kinds)
@@ -153,6 +153,7 @@ std::vector<PictureSpec> BuildTable()
         {"select_fon.png", "gui", 230, 190, 1, "resolution window: a monitor", decor::Monitor},
         {"ExitQ.png", "gui", 150, 150, 1, "quit question: an open door", dialog::QuitPicture},
         {"window_save_fon.png", "gui", 150, 150, 1, "save question: pieces going into their box", dialog::SavePicture},
+        {"notice.png", "gui", 150, 150, 1, "plain notice: an information plaque", dialog::NoticePicture},
         {"rotation_text.png", "gui", 64, 64, 1, "set-up screen: a turning piece beside the rotation caption", dialog::RotationCaption},
         {"trofi_fon.png", "gui", 460, 120, 1, "trophy window title banner (title 25 px above its middle)",
          [](int w, int h) { return window::Banner(w, h, 2, -25); }},

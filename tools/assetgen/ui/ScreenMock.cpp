@@ -223,7 +223,7 @@ bool WriteMenuMock(const std::string& path, int W, int H)
 {
     Mock m(W, H);
     DrawMenu(m, W, H);
-    Text(m, "Font_big.fnt", W / 2, int((76 * 0.4 + 5) * 0.8), "Добро пожаловать, Игрок !", 'M');
+    Text(m, "Font_big.fnt", W / 2, int((76 * 0.4 + 5) * 0.8), "Добро пожаловать, Игрок!", 'M');
     Text(m, "PuzzleComix.fnt", W / 2 + 360 - 43, 38 + 50 + 16, "Выбор игрока", 'l');
     const int ulx = int(W * 0.1), uly = int(H * 0.15), dry = int(H * 0.85);
     const char* tabs[] = {"Пейзажи", "Космос", "Фракталы", "Мозаики", "Сохранения"};
@@ -248,9 +248,10 @@ bool WriteSettingsMock(const std::string& path, int W, int H)
     Slider(m, X - 50, int(Y - 0.2 * h), int(w / 2.5), 70);
     Text(m, "PuzzleComix.fnt", int(X - 0.45 * w), int(Y - 0.05 * h), "Громкость звука", 'l');
     Slider(m, X - 50, int(Y - 0.05 * h), int(w / 2.5), 35);
-    Text(m, "PuzzleComix.fnt", int(X - 0.45 * w), Y + 46, "Игровые курсоры", 'l');
+    Text(m, "PuzzleComix.fnt", int(X - 0.45 * w), Y + 46, "Игровой курсор", 'l');
     m.Centred("checkbox_button.png", "gui", X - 50, Y + 46, 1.0, 0);
     m.Centred("checkbox_button.png", "gui", X - 50, Y + 46, 1.0, 1);
+    Text(m, "PuzzleComix.fnt", X + w / 2 - 115 - 50, Y + 46 - 10, "Быстрая сборка", 'r');
     m.Centred("checkbox_button.png", "gui", X + w / 2 - 115, Y + 46, 1.0, 0);
     m.Centred("button_flat.png", "gui", X - 688 / 8, int(Y + 0.25 * h), 1.0, 0);
     m.Centred("button_flat.png", "gui", X + 688 / 8, int(Y + 0.25 * h), 1.0, 1);
@@ -284,7 +285,7 @@ bool WriteTrophyMock(const std::string& path, int W, int H)
     };
     for (const auto& t : trophies)
         m.Centred(t.name, "trofei", t.x, t.y);
-    Text(m, "PuzzleComix.fnt", X, Y + 190, "Мудрец - можно получить за безошибочное соединение \n5, 10, 15, 30, 50 и 100 частей подряд", 'M');
+    Text(m, "PuzzleComix.fnt", X, Y + 190, "Мудрец — можно получить за безошибочное соединение\n5, 10, 15, 30, 50 и 100 частей подряд", 'M');
     return m.Save(path);
 }
 
@@ -352,18 +353,27 @@ bool WriteWinMock(const std::string& path, int W, int H)
     m.Centred("window_standart.png", "gui", X, Y);
     const int bx = X, by = Y - h / 3, pw = m.Spec("complit_tablica.png", "gui").width;
     m.Draw("complit_tablica.png", "gui", bx - pw / 2, by);
-    Text(m, "PuzzleComix.fnt", bx - 130, by + 20, "Пазлы", 'M');
+    Text(m, "PuzzleComix.fnt", bx - 130, by + 20, "Кусочки", 'M');
     Text(m, "PuzzleComix.fnt", bx + 130, by + 20, "Очки", 'M');
-    Text(m, "Font_big.fnt", bx - 110 - TextWidth(GameFonts().at("Font_big.fnt"), "48x", -8), by + 85, "48x", 'l');
-    m.Draw("complit_rotation.png", "menu", bx - 110, by + 90 - 24);
+    Text(m, "Font_big.fnt", bx - 130, by + 75, "48", 'M');
+    Text(m, "PuzzleComix.fnt", bx - 130, by + 110, "с поворотом", 'M');
     Text(m, "Font_big.fnt", bx + 130, by + 85, "1250", 'M');
     Text(m, "PuzzleComix.fnt", bx, by + 230, "Время", 'M');
     Text(m, "Font_big.fnt", bx, by + 175, "05:07", 'M');
     m.Centred("button_ok.png", "gui", X, int(Y + h / 2 - 0.25 * 72));
     Text(m, "Font_big.fnt", X, by - 35, "Поздравляем!", 'M');
-    m.Centred("trofi_nepostoyanstvo1.png", "trofei", X, Y + 105);
-    m.Centred("trofi_sobiratel2.png", "trofei", X + 190, Y + 105);
-    m.Centred("trofi_mudrec1.png", "trofei", X - 190, Y + 105);
+    // Three trophies in one row at three quarters of their size, each named under it.
+    const struct {
+        const char* picture;
+        const char* name;
+        int x;
+    } trophies[] = {{"trofi_nepostoyanstvo1.png", "Непостоянство", X},
+                    {"trofi_sobiratel2.png", "Собиратель", X + 190},
+                    {"trofi_mudrec1.png", "Мудрец", X - 190}};
+    for (const auto& t : trophies) {
+        m.Centred(t.picture, "trofei", t.x, Y + 120, 0.75);
+        Text(m, "PuzzleComix.fnt", t.x, Y + 120 + int(148 * 0.75 / 2) + 12, t.name, 'M');
+    }
     return m.Save(path);
 }
 
