@@ -73,7 +73,6 @@ void DeleteGlobal(T*& p) {
 PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() {
     ZOT::LogDebug("puzzle piece constructor\n");
     inp = Game->GetInput();
-    SetTable(Game->GetScreenWidth(), Game->GetScreenHeight() - 50);
     {
         PackScope pack(C_NAME_PACK_GUI, C_PAS_GUI);
         Colored = new ZSPRITE(chFrontColor);
@@ -94,6 +93,8 @@ PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() {
     Score->SetSize(1.0f);
     Score->SetColor(static_cast<int>(0xFFD53E07u));
     pocket = new PUZZLE_POCKET();
+    // Until the play panel says where it starts.
+    SetTable(Game->GetScreenWidth(), Game->GetScreenHeight() - 50);
     magnifier = new ZSPRITE(zot->GetScreen());
     magnifier->SetSizePix(200, 150);
     magnifier->CalculateHotSpot(ZOT::ZENUM::MID);
@@ -197,6 +198,7 @@ void PUZZLE_PIECES_SYSTEM::SetSize(float sx, float sy) {
 void PUZZLE_PIECES_SYSTEM::SetTable(int w, int bottom) {
     constexpr float kEdge = 50;
     tableArea = {kEdge, kEdge, static_cast<float>(w) - kEdge, std::max(kEdge + 1, static_cast<float>(bottom))};
+    pocketCorner = {0, 0, static_cast<float>(pocket->btn->wh.x + 2), static_cast<float>(pocket->btn->wh.y + 2)};
     if (!regularList.empty()) FitView();
 }
 

@@ -241,6 +241,9 @@ public:
     ZDIALOGWIN* winPanel = nullptr;
     TABLE_VIEW view;       // table units to the screen and back
     TABLE_RECT tableArea;  // the table's part of the screen, in screen pixels
+    // The closed pocket's button in its corner, in screen pixels: a piece under
+    // it could not be taken, so nothing is laid there.
+    TABLE_RECT pocketCorner;
     std::deque<PUZZLE_PIECES*> pieceList;     // z-order, 0 on top
     std::vector<PUZZLE_PIECES*> regularList;  // grid order, row * countPieceX + column
     std::vector<PUZZLE_PIECES*> borderList;

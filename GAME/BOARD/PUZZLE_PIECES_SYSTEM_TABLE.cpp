@@ -33,7 +33,7 @@ ZST::iPOINT PUZZLE_PIECES_SYSTEM::AtTable(float x, float y) const {
 }
 
 void PUZZLE_PIECES_SYSTEM::FitView() {
-    view = FitTable(tableArea, Load());
+    view = FitTable(tableArea, Load(), pocketCorner);
     const TABLE_RECT t = view.ToTable(tableArea);
     startclip = ZST::iPOINT(static_cast<int>(std::ceil(t.x0)), static_cast<int>(std::ceil(t.y0)));
     endclip = ZST::iPOINT(static_cast<int>(std::floor(t.x1)), static_cast<int>(std::floor(t.y1)));
@@ -44,9 +44,10 @@ void PUZZLE_PIECES_SYSTEM::FitView() {
 std::vector<ZST::iPOINT> PUZZLE_PIECES_SYSTEM::ScatterPlaces() {
     const TABLE_LOAD load = Load();
     const TABLE_RECT table = view.ToTable(tableArea);
-    std::vector<ZST::fPOINT> places = FreePlaces(table, load);
+    const TABLE_RECT corner = view.ToTable(pocketCorner);
+    std::vector<ZST::fPOINT> places = FreePlaces(table, load, corner);
     // A table too small for the ring lays its rows over the target as well.
-    if (static_cast<int>(places.size()) < load.count) places = AllPlaces(table, load);
+    if (static_cast<int>(places.size()) < load.count) places = AllPlaces(table, load, corner);
     for (std::size_t i = places.size(); i > 1; --i)
         std::swap(places[i - 1], places[static_cast<std::size_t>(Game->jrand.GetRandomI(0, static_cast<int>(i) - 1, 0))]);
     std::vector<ZST::iPOINT> out;

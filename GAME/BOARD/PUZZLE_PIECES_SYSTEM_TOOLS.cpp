@@ -95,9 +95,10 @@ void PUZZLE_PIECES_SYSTEM::Sort() {
         });
         return all;
     };
-    std::vector<ZST::fPOINT> places = open(FreePlaces(table, load));
-    if (places.size() < loose.size()) places = open(AllPlaces(table, load));
-    if (places.size() < loose.size()) places = AllPlaces(table, load);
+    const TABLE_RECT corner = view.ToTable(pocketCorner);
+    std::vector<ZST::fPOINT> places = open(FreePlaces(table, load, corner));
+    if (places.size() < loose.size()) places = open(AllPlaces(table, load, corner));
+    if (places.size() < loose.size()) places = AllPlaces(table, load, corner);
     // Rows top to bottom, each left to right.
     std::stable_sort(places.begin(), places.end(), [](ZST::fPOINT a, ZST::fPOINT b) {
         return a.y != b.y ? a.y < b.y : a.x < b.x;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace GAME {
 
@@ -26,6 +27,16 @@ void AddRows(const TABLE_RECT& r, float side, std::vector<ZST::fPOINT>& out) {
             out.emplace_back(x0 + static_cast<float>(col) * side, y0 + static_cast<float>(row) * side);
 }
 
+// The places whose square touches `keepOut` taken away.
+std::vector<ZST::fPOINT> Without(std::vector<ZST::fPOINT> places, float side, const TABLE_RECT& keepOut) {
+    if (keepOut.W() <= 0 || keepOut.H() <= 0) return places;
+    std::erase_if(places, [&](ZST::fPOINT at) {
+        return at.x + side / 2 > keepOut.x0 && at.x - side / 2 < keepOut.x1 && at.y + side / 2 > keepOut.y0 &&
+               at.y - side / 2 < keepOut.y1;
+    });
+    return places;
+}
+
 }  // namespace
 
 TABLE_RECT TABLE_VIEW::ToTable(const TABLE_RECT& r) const {
@@ -35,7 +46,7 @@ TABLE_RECT TABLE_VIEW::ToTable(const TABLE_RECT& r) const {
 
 float PlaceSide(ZST::iPOINT cell) { return static_cast<float>(std::max(cell.x, cell.y)) * (1 + kAir); }
 
-std::vector<ZST::fPOINT> FreePlaces(const TABLE_RECT& table, const TABLE_LOAD& load) {
+std::vector<ZST::fPOINT> FreePlaces(const TABLE_RECT& table, const TABLE_LOAD& load, const TABLE_RECT& keepOut) {
     const float side = PlaceSide(load.cell);
     // The target with a little air around it too.
     const float air = side * kAir;
@@ -45,16 +56,16 @@ std::vector<ZST::fPOINT> FreePlaces(const TABLE_RECT& table, const TABLE_LOAD& l
     AddRows({tx, table.y0, table.x1, table.y1}, side, out);
     AddRows({-tx, table.y0, tx, -ty}, side, out);
     AddRows({-tx, ty, tx, table.y1}, side, out);
-    return out;
+    return Without(std::move(out), side, keepOut);
 }
 
-std::vector<ZST::fPOINT> AllPlaces(const TABLE_RECT& table, const TABLE_LOAD& load) {
+std::vector<ZST::fPOINT> AllPlaces(const TABLE_RECT& table, const TABLE_LOAD& load, const TABLE_RECT& keepOut) {
     std::vector<ZST::fPOINT> out;
     AddRows(table, PlaceSide(load.cell), out);
-    return out;
+    return Without(std::move(out), PlaceSide(load.cell), keepOut);
 }
 
-TABLE_VIEW FitTable(const TABLE_RECT& area, const TABLE_LOAD& load) {
+TABLE_VIEW FitTable(const TABLE_RECT& area, const TABLE_LOAD& load, const TABLE_RECT& keepOut) {
     TABLE_VIEW v;
     v.offset = ZST::fPOINT((area.x0 + area.x1) / 2, (area.y0 + area.y1) / 2);
     const float whole = std::min(area.W() / static_cast<float>(std::max(1, load.picture.x)),
@@ -62,7 +73,7 @@ TABLE_VIEW FitTable(const TABLE_RECT& area, const TABLE_LOAD& load) {
     const float top = std::min(1.0f, whole), least = top * kTargetShare;
     const auto largest = [&](auto&& places) {
         for (v.scale = top; v.scale >= least; v.scale -= kScaleStep)
-            if (static_cast<int>(places(v.ToTable(area), load).size()) >= load.count) return true;
+            if (static_cast<int>(places(v.ToTable(area), load, v.ToTable(keepOut)).size()) >= load.count) return true;
         return false;
     };
     // Around the target; else apart, over it as well; else as large as a

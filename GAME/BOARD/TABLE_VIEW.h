@@ -40,15 +40,17 @@ float PlaceSide(ZST::iPOINT cell);
 
 // The middles of the places, in rows, in the ring of the table around the
 // target: left and right of it the full height, above and below it its width.
-std::vector<ZST::fPOINT> FreePlaces(const TABLE_RECT& table, const TABLE_LOAD& load);
+// No place touches `keepOut` (a button over the table), if it has an area.
+std::vector<ZST::fPOINT> FreePlaces(const TABLE_RECT& table, const TABLE_LOAD& load, const TABLE_RECT& keepOut = {});
 // The middles of the places in rows over the whole table, target or not.
-std::vector<ZST::fPOINT> AllPlaces(const TABLE_RECT& table, const TABLE_LOAD& load);
+std::vector<ZST::fPOINT> AllPlaces(const TABLE_RECT& table, const TABLE_LOAD& load, const TABLE_RECT& keepOut = {});
 
 // The view that shows the screen area `area` as a table centred on the target,
 // at the largest scale (never over the picture's own size) at which the ring
 // around the target has a place for every piece. Many pieces would shrink the
 // target to nothing: the scale stays at least half of the one at which the
 // target fills the area, and the rows then go over the target too.
-TABLE_VIEW FitTable(const TABLE_RECT& area, const TABLE_LOAD& load);
+// `keepOut` is a part of the screen no piece may be laid on.
+TABLE_VIEW FitTable(const TABLE_RECT& area, const TABLE_LOAD& load, const TABLE_RECT& keepOut = {});
 
 }  // namespace GAME

@@ -68,7 +68,8 @@ TEST_F(CutTest, LayoutIsDrawnPieceByPieceInAFixedOrder) {
     // piece its turn, fly-in angle and fly-in speed.
     ZOT::ST_RANDOM r;
     const GAME::TABLE_VIEW& v = board->view;
-    std::vector<ZST::fPOINT> places = GAME::FreePlaces(v.ToTable(board->tableArea), {{800, 600}, {200, 200}, 12});
+    std::vector<ZST::fPOINT> places = GAME::FreePlaces(v.ToTable(board->tableArea), {{800, 600}, {200, 200}, 12},
+                                                        v.ToTable(board->pocketCorner));
     ASSERT_GE(places.size(), 12u);
     for (std::size_t i = places.size(); i > 1; --i)
         std::swap(places[i - 1], places[static_cast<std::size_t>(r.GetRandomI(0, static_cast<int>(i) - 1, 0))]);

@@ -56,8 +56,11 @@ protected:
         return board;
     }
 
-    // Every piece lies above the panel, inside the screen.
+    // Every piece lies above the panel, inside the screen, and clear of the
+    // closed pocket's button, which would take the press meant for it.
     static void ExpectAbovePanel(const PUZZLE_PIECES_SYSTEM& board, int w, int bottom, bool destination) {
+        const TABLE_RECT& pocket = board.pocketCorner;
+        ASSERT_GT(pocket.W(), 0);
         for (const PUZZLE_PIECES* p : board.regularList) {
             const TABLE_RECT box = CellBox(p, destination);
             const ZST::iPOINT a = board.OnScreen(box.x0, box.y0), b = board.OnScreen(box.x1, box.y1);
@@ -65,6 +68,8 @@ protected:
             EXPECT_GE(a.y, 0);
             EXPECT_LE(b.x, w);
             EXPECT_LE(b.y, bottom) << "piece " << p->icol << "," << p->irow << " under the panel";
+            EXPECT_TRUE(a.x >= pocket.x1 || a.y >= pocket.y1)
+                << "piece " << p->icol << "," << p->irow << " under the pocket's button";
         }
     }
 

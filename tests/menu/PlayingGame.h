@@ -32,8 +32,10 @@ protected:
     // A point of the table with no piece, away from the panel and the pocket.
     ZST::iPOINT EmptyTable() {
         for (int y = 150; y < 600; y += 10)
-            for (int x = 150; x < 900; x += 10)
-                if (board().WhoIn(x, y) == 0) return ZST::iPOINT(x, y);
+            for (int x = 150; x < 900; x += 10) {
+                const ZST::iPOINT t = board().AtTable(static_cast<float>(x), static_cast<float>(y));
+                if (board().WhoIn(t.x, t.y) == 0) return ZST::iPOINT(x, y);
+            }
         ADD_FAILURE() << "no empty place on the table";
         return ZST::iPOINT(0, 0);
     }

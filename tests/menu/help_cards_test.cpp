@@ -47,7 +47,8 @@ TEST_F(MenuGame, HelpCardsWaitUntilTheHandLetsGoOfThePiece) {
         player->Wait(4);
         EXPECT_FALSE(c.faqScreen->active);
         EXPECT_EQ(b.pieceList[static_cast<std::size_t>(b.numcatched - 1)], piece) << "the drag goes on";
-        EXPECT_EQ(At(piece), ZST::iPOINT(was.x + 120, was.y + 40));
+        const ZST::iPOINT by = ScriptedPlayer::Carried(b, from, to);
+        EXPECT_EQ(At(piece), ZST::iPOINT(was.x + by.x, was.y + by.y));
         player->Release();
         player->Step();
         ASSERT_NE(c.faqScreen, nullptr);

@@ -4,13 +4,20 @@
 #include <cstdlib>
 
 #include "GAME/BOARD/PUZZLE_PIECES.h"
+#include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/menu/PlayingGame.h"
 
 namespace {
 
 using LetGo = ScriptedPlayer::LetGo;
 
-ZST::iPOINT At(const GAME::PUZZLE_PIECES* p) { return ZST::iPOINT(p->GetPosX(), p->GetPosY()); }
+// Where a piece lies, to the fraction a fly-in may leave it at.
+ZST::fPOINT At(const GAME::PUZZLE_PIECES* p) { return p->spr->pos; }
+
+void ExpectAt(const GAME::PUZZLE_PIECES* p, ZST::fPOINT at, const char* what = "") {
+    EXPECT_FLOAT_EQ(p->spr->pos.x, at.x) << what;
+    EXPECT_FLOAT_EQ(p->spr->pos.y, at.y) << what;
+}
 
 }  // namespace
 
@@ -51,18 +58,19 @@ TEST_F(PlayingGame, AFlickTakesThePieceUnderThePressNotTheOneUnderTheCursor) {
         }
         ASSERT_NE(other, nullptr);
         if (!c.ontoPiece) to = EmptyTable();
-        const ZST::iPOINT takenWas = At(taken), otherWas = At(other);
+        const ZST::fPOINT takenWas = At(taken), otherWas = At(other);
 
         player->Flick(from, to, c.letGo);
         player->Step();
-        const ZST::iPOINT moved(takenWas.x + to.x - from.x, takenWas.y + to.y - from.y);
-        EXPECT_EQ(At(taken), moved);
-        EXPECT_EQ(At(other), otherWas);
+        const ZST::iPOINT by = ScriptedPlayer::Carried(b, from, to);
+        const ZST::fPOINT moved(takenWas.x + static_cast<float>(by.x), takenWas.y + static_cast<float>(by.y));
+        ExpectAt(taken, moved);
+        ExpectAt(other, otherWas);
         if (c.letGo == LetGo::No) {
             ASSERT_NE(b.numcatched, 0);
             EXPECT_EQ(b.pieceList[static_cast<std::size_t>(b.numcatched - 1)], taken);
             player->Release();
-            EXPECT_EQ(At(taken), moved) << "dropped where the hand let go";
+            ExpectAt(taken, moved, "dropped where the hand let go");
         }
         EXPECT_EQ(b.numcatched, 0);
         EXPECT_FALSE(b.videl) << "no rubber band from the table under the cursor";

@@ -162,6 +162,12 @@ ZST::iPOINT ScriptedPlayer::Shifted(const GAME::PUZZLE_PIECES_SYSTEM& board, ZST
     return board.OnScreen(static_cast<float>(t.x + by.x), static_cast<float>(t.y + by.y));
 }
 
+ZST::iPOINT ScriptedPlayer::Carried(const GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT from, ZST::iPOINT to) {
+    const ZST::iPOINT a = board.AtTable(static_cast<float>(from.x), static_cast<float>(from.y));
+    const ZST::iPOINT b = board.AtTable(static_cast<float>(to.x), static_cast<float>(to.y));
+    return ZST::iPOINT(b.x - a.x, b.y - a.y);
+}
+
 void ScriptedPlayer::Upright(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT at) {
     // A turn about a point inside the piece leaves that point inside it.
     for (int turns = (4 - p->rottata) % 4; turns > 0 && board.opt.rotata; --turns) {

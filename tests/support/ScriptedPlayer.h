@@ -71,6 +71,9 @@ public:
     static bool GrabPoint(GAME::PUZZLE_PIECES_SYSTEM& board, const GAME::PUZZLE_PIECES* p, ZST::iPOINT* at);
     // The screen point `by` table units from the screen point `at`.
     static ZST::iPOINT Shifted(const GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT at, ZST::iPOINT by);
+    // How far, in table units, a drag from the screen point `from` to `to`
+    // carries a piece.
+    static ZST::iPOINT Carried(const GAME::PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT from, ZST::iPOINT to);
 
     static constexpr std::uint32_t kStepMs = 11;
 
