@@ -10,7 +10,7 @@ namespace {
 
 // Air between two places, as a share of a piece's longer side: ears reach a
 // little beyond the cell.
-constexpr float kAir = 0.12f;
+constexpr float kAir = 0.3f;
 // Many pieces may shrink the target, but never below this share of the
 // largest size the screen could show it at.
 constexpr float kTargetShare = 0.5f;

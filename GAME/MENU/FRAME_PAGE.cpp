@@ -28,8 +28,11 @@ PageArea FramePageArea(int w, int h) {
             static_cast<int>(W * BOOKOPTSIZEDRX) - offsetfrompage, static_cast<int>(H * BOOKOPTSIZEDRY) - 40};
 }
 
-void PlaceFrames(const FrameList& frames, const PageArea& a) {
+void PlaceFrames(const FrameList& frames, const PageArea& area) {
     ZOT::LogDebug("Saves reset...\n");
+    // Clear of the tabs on the left page; the right page keeps the same
+    // margin, so the spread stays balanced about the spine.
+    const PageArea a{area.x1 + kTabReach, area.y1, area.x2 - kTabReach, area.y2};
     const int f = (a.x2 - a.x1) / 4, l = (a.y2 - a.y1) / 2;
     const auto F = static_cast<float>(f), L = static_cast<float>(l);
     const auto offset = static_cast<float>(C_COUNTPIXELFORFRAMESOFFSET);

@@ -13,6 +13,8 @@ class ZBUTTONMAP4;
 namespace GAME {
 
 inline constexpr int kFramesPerPage = 8;
+// How far the category tabs reach over the left edge of the thumbnails' area.
+inline constexpr int kTabReach = 47;
 
 using FrameList = std::vector<std::unique_ptr<FRAME>>;
 

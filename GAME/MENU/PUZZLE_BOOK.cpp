@@ -5,6 +5,7 @@
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameActions.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/MENU/FRAME_PAGE.h"
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "ST/Log.h"
@@ -68,7 +69,7 @@ void PUZZLE_BOOK::SetCategoryCount(int n) {
 }
 
 void PUZZLE_BOOK::PlaceTabs() {
-    const int x = ul.x - bmass[0]->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2) / 8 + offsetfrompage + 47;
+    const int x = ul.x - bmass[0]->GetMyTexWidth(ZOT::ZENUM::WITHOUT_POWER_OF_2) / 8 + offsetfrompage + kTabReach;
     // Six tabs fit the page's edge at their full spacing; more move closer
     // together, so the last one stays as high as the sixth would be.
     const int slots = categories + 2;

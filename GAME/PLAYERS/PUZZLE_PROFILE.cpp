@@ -274,7 +274,11 @@ void PROFILE::RenderName(int x, int y) {
     }
     font->SetColor(static_cast<int>(C_FONT_MAIN_COLOR));
     font->spot = ZOT::ZENUM::MID;
-    font->Render(x, static_cast<int>(y * 0.8), chTEXT_MAIN_HEADER, name.c_str());
+    // While the very first player is still being asked, nobody has a name yet.
+    if (firstTime && manager)
+        font->Render(x, static_cast<int>(y * 0.8), chTEXT_MAIN_HEADER_NAMELESS);
+    else
+        font->Render(x, static_cast<int>(y * 0.8), chTEXT_MAIN_HEADER, name.c_str());
 }
 
 const std::vector<std::string>& PROFILE::GetNames() {

@@ -137,8 +137,6 @@ private:
     // The off-screen picture at the back buffer's size; false when it failed.
     bool MakeTarget(const char* refusal);
     ZOTTEX LoadFailed(const char* message, const char* path);
-    // The stand-in for a picture that could not be loaded, with its own size.
-    ZOTTEX Fallback();
     // A texture just created of w x h, or 0, as the last texture made.
     ZOTTEX Created(ZOTTEX t, int w, int h);
     // Lets queued drawing go out before a texture changes under it.

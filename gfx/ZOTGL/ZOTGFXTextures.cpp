@@ -32,14 +32,6 @@ ZOTTEX ZOTGFX::LoadFailed(const char* message, const char* path) {
         return texture = 0;
     }
     std::printf("%s%s\n", message, path);
-    return Fallback();
-}
-
-ZOTTEX ZOTGFX::Fallback() {
-    if (!defaultTexture) return texture = 0;
-    // Sprites size themselves from the last texture: a missing picture must not
-    // take the size of whatever was loaded before it.
-    lastTextureInfo = textures.Size(defaultTexture);
     return texture = defaultTexture;
 }
 
@@ -57,13 +49,13 @@ ZOTTEX ZOTGFX::TextureLoadZip(const char* pack, const char* name, const char* pa
             std::printf("Zip open failed zip %s ! name %s ! pas %s\n", pack, name, password);
             if (!defaultTexture) return texture = 0;
             std::printf("Zip textue not load 1 %s\n", name);
-            return Fallback();
+            return texture = defaultTexture;
         case iFile::ZipResult::NotFound:
             std::printf("\n\n\nZip find fail %s %s %s\n", pack, name, password);
             if (!defaultTexture) return texture = 0;
             std::printf("Zip textue not load 3 %s\n", name);
-            return Fallback();
-        case iFile::ZipResult::ReadFailed: return Fallback();
+            return texture = defaultTexture;
+        case iFile::ZipResult::ReadFailed: return texture = defaultTexture;
         case iFile::ZipResult::Ok: break;
     }
     const auto* data = reinterpret_cast<const unsigned char*>(ifile.zipdata);

@@ -1,5 +1,6 @@
 #include "tests/board/BoardTest.h"
 
+#include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "gfx/HELPERS/ZSPRITE.h"
@@ -30,6 +31,9 @@ void PostRenderPlay() { playing->PostRender(); }
 void BoardTest::SetUp() {
     shared.emplace(*game.game, game.dir());
     shared->SetBlanks();
+    // Every board has a pocket, and the table keeps its button's corner clear:
+    // its size must be the button's, not whatever picture was loaded last.
+    Pack(C_NAME_PACK_POCKET, C_PAS_POCKET, {{chBTNPOCKET, {4 * 48, 48}}});
 }
 
 void BoardTest::TearDown() {
