@@ -28,7 +28,7 @@ struct Slot {
 
 // In the order the panel makes, draws and tips them.
 constexpr Slot kSlots[] = {
-    {&PLAY_PANEL::bnExit, &chBUTTONDOOR, &chTEXT_PLAY_PANEL_EXIT, 306, PLAY_PANEL::EXIT, &PLAY_PANEL::bnSettings,
+    {&PLAY_PANEL::bnExit, &chBUTTONDOOR, &chTEXT_PLAY_PANEL_EXIT, 341, PLAY_PANEL::EXIT, &PLAY_PANEL::bnSettings,
      nullptr},
     {&PLAY_PANEL::bnBorder, &chBUTTONBORDER, &chTEXT_PLAY_PANEL_BORDER, -85, PLAY_PANEL::BORDER, &PLAY_PANEL::bnMag,
      &PLAY_PANEL::bnHelp},
@@ -40,13 +40,14 @@ constexpr Slot kSlots[] = {
     {&PLAY_PANEL::bnSort, &chBUTTONSORT, &chTEXT_PLAY_PANEL_SORT, 85, PLAY_PANEL::SORT, &PLAY_PANEL::bnHelp, nullptr},
     {&PLAY_PANEL::bnMag, &chBUTTONMAG, &chTEXT_PLAY_PANEL_MAG, -170, PLAY_PANEL::MAG, &PLAY_PANEL::bnFrame,
      &PLAY_PANEL::bnBorder},
-    {&PLAY_PANEL::bnSettings, &chBUTTONSETTINGS, &chTEXT_PLAY_PANEL_SETTINGS, 212.5, PLAY_PANEL::SETTINGS, nullptr,
-     &PLAY_PANEL::bnExit},
+    {&PLAY_PANEL::bnSettings, &chBUTTONSETTINGS, &chTEXT_PLAY_PANEL_SETTINGS, 268, PLAY_PANEL::SETTINGS,
+     &PLAY_PANEL::bnFaq, &PLAY_PANEL::bnExit},
+    {&PLAY_PANEL::bnFaq, &chBUTTONFAQ, &chTEXT_PLAY_PANEL_FAQ, 195, PLAY_PANEL::FAQ, nullptr, &PLAY_PANEL::bnSettings},
 };
 
 // The order the dock visits them in (indices into kSlots): a button visited later
 // is measured where its neighbours have pushed it.
-constexpr int kVisit[] = {7, 6, 5, 4, 3, 1, 0, 2};
+constexpr int kVisit[] = {8, 7, 6, 5, 4, 3, 1, 0, 2};
 
 }  // namespace
 
@@ -139,7 +140,7 @@ int PLAY_PANEL::PostRender() {
 }
 
 BUTTONACT* PLAY_PANEL::Switchable(int n) const {
-    if (n == SETTINGS) return nullptr;
+    if (n == SETTINGS || n == FAQ) return nullptr;
     for (const Slot& s : kSlots)
         if (s.code == n) return (this->*s.button).get();
     return nullptr;

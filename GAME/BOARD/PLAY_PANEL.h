@@ -26,6 +26,7 @@ public:
         SORT = 6,
         MAG = 7,
         SETTINGS = 8,
+        FAQ = 9,  // the help cards again
         HELD = -3,  // a button is being pressed
     };
 
@@ -49,8 +50,8 @@ public:
     // The row at rest, as with the mouse far away: for the steps a window over
     // the panel takes the input.
     void Rest();
-    // Button n shows switched on (its disabled frame) or off; the settings button
-    // has no on state.
+    // Button n shows switched on (its disabled frame) or off; the settings and
+    // help buttons have no on state.
     void PushButton(int n);
     void DropButton(int n);
     void Activate() { active = true; }
@@ -68,6 +69,7 @@ public:
     std::unique_ptr<BUTTONACT> bnSort;
     std::unique_ptr<BUTTONACT> bnMag;
     std::unique_ptr<BUTTONACT> bnSettings;
+    std::unique_ptr<BUTTONACT> bnFaq;
     ZOT::ST_INPUT* inp;
     bool active = true;
 

@@ -8,9 +8,12 @@ namespace GAME {
 
 namespace {
 
-// Air between two places, as a share of a piece's longer side: ears reach a
-// little beyond the cell.
+// Air between two places, as a share of a piece's longer side: ears reach
+// beyond the cell, and two neighbours' ears should not meet.
 constexpr float kAir = 0.3f;
+// Air between the target and the places beside it, as a share of a piece's
+// longer side: a piece's ears may reach over the target's edge, not its body.
+constexpr float kTargetAir = 0.1f;
 // Many pieces may shrink the target, but never below this share of the
 // largest size the screen could show it at.
 constexpr float kTargetShare = 0.5f;
@@ -49,7 +52,7 @@ float PlaceSide(ZST::iPOINT cell) { return static_cast<float>(std::max(cell.x, c
 std::vector<ZST::fPOINT> FreePlaces(const TABLE_RECT& table, const TABLE_LOAD& load, const TABLE_RECT& keepOut) {
     const float side = PlaceSide(load.cell);
     // The target with a little air around it too.
-    const float air = side * kAir;
+    const float air = static_cast<float>(std::max(load.cell.x, load.cell.y)) * kTargetAir;
     const float tx = static_cast<float>(load.picture.x) / 2 + air, ty = static_cast<float>(load.picture.y) / 2 + air;
     std::vector<ZST::fPOINT> out;
     AddRows({table.x0, table.y0, -tx, table.y1}, side, out);

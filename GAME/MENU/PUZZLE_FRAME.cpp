@@ -271,6 +271,7 @@ void PUZZLE::PanelCommand(int p) {
         case PLAY_PANEL::SORT: pPieceSys->Sort(); break;
         case PLAY_PANEL::MAG: show(p, pPieceSys->SetMagnifer()); break;
         case PLAY_PANEL::SETTINGS: LevelOptOnOff(); break;
+        case PLAY_PANEL::FAQ: NextHelpCard(); break;
         default: break;  // a button held
     }
 }

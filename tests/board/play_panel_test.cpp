@@ -32,8 +32,9 @@ const Button kRow[] = {
     {"border", &PLAY_PANEL::bnBorder, kX - 85, 3, &PLAY_PANEL::bnMag, &PLAY_PANEL::bnHelp},
     {"hint", &PLAY_PANEL::bnHelp, kX, 4, &PLAY_PANEL::bnBorder, &PLAY_PANEL::bnSort},
     {"sort", &PLAY_PANEL::bnSort, kX + 85, 6, &PLAY_PANEL::bnHelp, nullptr},
-    {"settings", &PLAY_PANEL::bnSettings, kX + 212, 8, nullptr, &PLAY_PANEL::bnExit},
-    {"exit", &PLAY_PANEL::bnExit, kX + 306, 2, &PLAY_PANEL::bnSettings, nullptr},
+    {"help cards", &PLAY_PANEL::bnFaq, kX + 195, 9, nullptr, &PLAY_PANEL::bnSettings},
+    {"settings", &PLAY_PANEL::bnSettings, kX + 268, 8, &PLAY_PANEL::bnFaq, &PLAY_PANEL::bnExit},
+    {"exit", &PLAY_PANEL::bnExit, kX + 341, 2, &PLAY_PANEL::bnSettings, nullptr},
 };
 
 class PanelTest : public BoardTest {
@@ -44,7 +45,7 @@ protected:
         BoardTest::SetUp();
         std::vector<std::pair<std::string, ZST::iPOINT>> pictures{{chGAME_PLAY_PANEL, {900, 120}}};
         for (const char* b : {chBUTTONFLY, chBUTTONFRAME, chBUTTONMAG, chBUTTONBORDER, chBUTTONHELP, chBUTTONSORT,
-                              chBUTTONSETTINGS, chBUTTONDOOR})
+                              chBUTTONSETTINGS, chBUTTONFAQ, chBUTTONDOOR})
             pictures.push_back({b, {4 * kFrame, kFrame}});
         Pack(C_NAME_PACK_LEVEL, C_PAS_LEVEL, pictures);
         GAME::PackScope pack(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
@@ -144,7 +145,8 @@ TEST_F(PanelTest, PushAndDropShowTheSwitchedOnLookOfButtonsThatHaveOne) {
     for (const Button& b : kRow) {
         SCOPED_TRACE(b.name);
         panel->PushButton(b.code);
-        EXPECT_NE(Of(b.button).active, b.code != PLAY_PANEL::SETTINGS);
+        const bool switchable = b.code != PLAY_PANEL::SETTINGS && b.code != PLAY_PANEL::FAQ;
+        EXPECT_NE(Of(b.button).active, switchable);
         for (const Button& other : kRow)
             if (other.button != b.button) {
                 EXPECT_TRUE(Of(other.button).active) << other.name;
@@ -153,7 +155,7 @@ TEST_F(PanelTest, PushAndDropShowTheSwitchedOnLookOfButtonsThatHaveOne) {
         EXPECT_TRUE(Of(b.button).active);
         EXPECT_EQ(Of(b.button).GetState(), 0);
     }
-    for (const int n : {0, 9, -3}) {
+    for (const int n : {0, 10, -3}) {
         panel->PushButton(n);
         for (const Button& b : kRow) EXPECT_TRUE(Of(b.button).active) << n << " " << b.name;
     }
@@ -163,13 +165,13 @@ TEST_F(PanelTest, ThePanelIsDrawnUnderItsButtonsAndTheTipOfTheRestingMouseOverAl
     game.recorder().Clear();
     panel->Render(0);
     const auto& drawn = Drawn();
-    ASSERT_EQ(drawn.size(), 9u);
+    ASSERT_EQ(drawn.size(), 10u);
     EXPECT_EQ(drawn[0].texture, panel->GetTexture());
     EXPECT_FLOAT_EQ(drawn[0].corners[0].ty, 0.05f);  // without the picture's top margin
     const Member order[] = {&PLAY_PANEL::bnExit, &PLAY_PANEL::bnBorder, &PLAY_PANEL::bnFrame,
                             &PLAY_PANEL::bnHelp, &PLAY_PANEL::bnFly,    &PLAY_PANEL::bnSort,
-                            &PLAY_PANEL::bnMag,  &PLAY_PANEL::bnSettings};
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(drawn[i + 1].texture, Of(order[i]).GetTexture()) << i;
+                            &PLAY_PANEL::bnMag,  &PLAY_PANEL::bnSettings, &PLAY_PANEL::bnFaq};
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(drawn[i + 1].texture, Of(order[i]).GetTexture()) << i;
     for (const auto& q : drawn) EXPECT_TRUE(q.smooth);
 
     const auto tipDrawn = [&] {

@@ -75,4 +75,10 @@ TEST_F(PlayingGame, F1ShowsTheMoveCardForThePuzzleThenThePocketsCardThenTheBoard
     const ZBUTTONMAP4& ok = *controller().faqScreen->buttonOk;
     player->Click(static_cast<int>(ok.pos.x), static_cast<int>(ok.pos.y));
     EXPECT_EQ(controller().faqScreen, nullptr);
+    // The panel's help button asks for the same cards.
+    const BUTTONACT& help = *panel().bnFaq;
+    player->Click(static_cast<int>(help.pos.x), static_cast<int>(help.pos.y));
+    ASSERT_NE(controller().faqScreen, nullptr);
+    EXPECT_TRUE(controller().faqScreen->active);
+    EXPECT_EQ(controller().faqScreen->typeFaq, moveCard);
 }

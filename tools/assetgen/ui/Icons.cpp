@@ -502,6 +502,17 @@ void Piece(cairo_t* cr)
     cairo_fill(cr);
 }
 
+void Question(cairo_t* cr)
+{
+    // A hook of a question mark over its dot.
+    Thick(cr, 15);
+    cairo_arc(cr, 50, 34, 19, M_PI * 1.05, M_PI * 2.3);
+    cairo_curve_to(cr, 58, 50, 50, 54, 50, 62);
+    cairo_stroke(cr);
+    Circle(cr, 50, 83, 8.5);
+    cairo_fill(cr);
+}
+
 } // namespace icon
 
 cairo_pattern_t* IconMask(cairo_t* cr, IconFn icon, double cx, double cy, double size)

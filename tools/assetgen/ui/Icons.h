@@ -38,6 +38,7 @@ void SizeSmall(cairo_t* cr);
 void SizeMedium(cairo_t* cr);
 void SizeLarge(cairo_t* cr);
 void Piece(cairo_t* cr);
+void Question(cairo_t* cr);
 } // namespace icon
 
 // The icon as a mask pattern, scaled to `size` pixels and centred on (cx, cy).

@@ -172,6 +172,7 @@ std::vector<PictureSpec> BuildTable()
         Tool("button_border.png", kGreen, icon::Border, "tool: border pieces only"),
         Tool("button_hint.png", kOrange, icon::Bulb, "tool: hint"),
         Tool("button_sort.png", Hex(0xC2507A), icon::Sort, "tool: sort pieces into the corners"),
+        Tool("help_button.png", kTeal, icon::Question, "tool: the help cards again"),
         Tool("settings_button.png", kSlate, icon::Gear, "tool: settings during play"),
         Tool("exit_button.png", kRed, icon::Door, "tool: leave the puzzle"),
         {"score_panel.png", "level", 320, 90, 1, "sign hanging from the top edge; the score is written on it (35 px down)", play::ScoreSign},
