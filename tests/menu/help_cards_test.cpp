@@ -78,6 +78,7 @@ TEST_F(PlayingGame, F1ShowsTheMoveCardForThePuzzleThenThePocketsCardThenTheBoard
     // The panel's help button asks for the same cards.
     const BUTTONACT& help = *panel().bnFaq;
     player->Click(static_cast<int>(help.pos.x), static_cast<int>(help.pos.y));
+    player->Step();  // the card waits for the button to be let go
     ASSERT_NE(controller().faqScreen, nullptr);
     EXPECT_TRUE(controller().faqScreen->active);
     EXPECT_EQ(controller().faqScreen->typeFaq, moveCard);
