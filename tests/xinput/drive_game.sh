@@ -60,7 +60,7 @@ sleep 4
 xdotool key Return # the help on how to move pieces
 sleep 1
 # The exit button of the play panel asks; yes leaves the puzzle.
-at 815 735 click 1
+at 852 735 click 1
 sleep 1
 xdotool key Return
 wait_log "Puzzle quit -1" 10
