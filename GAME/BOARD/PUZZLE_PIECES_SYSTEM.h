@@ -11,6 +11,7 @@
 
 #include "GAME/BOARD/TABLE_VIEW.h"
 #include "GAME/KEEPING/PUZZLEOPT.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "ST/ST.h"
 #include "ST/STDATA.h"
 #include "ST/ST_E.h"
@@ -207,6 +208,8 @@ public:
     // separator); res is the current screen-size class. False when nothing was
     // written: no puzzle in play, a finished one, or a failed write.
     bool SavePuzzleState(const char* dir, int res);
+    // Everything a save keeps of the puzzle in play, ready to be written.
+    SAVE_FILE Snapshot(int res) const;
     // Rebuilds the puzzle of the file `path` on a fresh board; false, with the
     // board to be thrown away, when the file is not a puzzle of this game.
     bool LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile);

@@ -32,6 +32,12 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
     const std::string path =
         !saveAdr.empty() && ZOT::ifile.CheckFileExist(saveAdr.c_str()) ? saveAdr : FreeSavePath(dir);
     ZOT::LogDebug("writing %s\n", path.c_str());
+    if (!WriteSaveFile(path, Snapshot(res))) return false;
+    saveAdr = path;
+    return true;
+}
+
+SAVE_FILE PUZZLE_PIECES_SYSTEM::Snapshot(int res) const {
     SAVE_FILE s;
     // An own picture by its name alone: the save finds it in the folder of own
     // pictures beside it.
@@ -62,11 +68,10 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
     s.tableW = static_cast<float>(endclip.x - startclip.x);
     s.tableH = static_cast<float>(endclip.y - startclip.y);
     s.cstr = countstr;
+    s.pieces.reserve(regularList.size());
     for (const PUZZLE_PIECES* p : regularList)
         s.pieces.push_back({p->spr->pos.x, p->spr->pos.y, p->rottata, p->nstr, p->vk});
-    if (!WriteSaveFile(path, s)) return false;
-    saveAdr = path;
-    return true;
+    return s;
 }
 
 bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFILE* profile) {

@@ -68,6 +68,11 @@ void ReadHeader(const pugi::xml_node& root, SAVE_FILE& s) {
     s.tableW = root.attribute("tableW").as_float();
     s.tableH = root.attribute("tableH").as_float();
     s.cstr = root.attribute("cstr").as_int();
+    // Only a numbered save beside the file itself: never a path elsewhere.
+    s.origin = root.attribute("from").as_string();
+    const bool numbered = s.origin.size() > 4 && s.origin.size() <= 13 && s.origin.ends_with(".pzl") &&
+                          std::all_of(s.origin.begin(), s.origin.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
+    if (!numbered) s.origin.clear();
 }
 
 void Put(pugi::xml_node& node, const char* name, double value) {
@@ -171,6 +176,7 @@ bool WriteSaveFile(const std::string& path, const SAVE_FILE& s) {
     Put(root, "tableW", static_cast<double>(s.tableW));
     Put(root, "tableH", static_cast<double>(s.tableH));
     Put(root, "cstr", s.cstr);
+    if (!s.origin.empty()) Put(root, "from", s.origin);
     for (const SAVED_PIECE& p : s.pieces) {
         pugi::xml_node node = root.append_child("Piece");
         Put(node, "posx", static_cast<double>(p.x));

@@ -36,6 +36,9 @@ struct SAVE_FILE {
     float tableW = 0, tableH = 0;
     int cstr = 0;  // the last group number handed out
     std::vector<SAVED_PIECE> pieces;  // grid order
+    // Only in the file kept aside during play: the numbered save the puzzle
+    // was resumed from, by its file name, which leaving with a save replaces.
+    std::string origin;
 
     bool OwnPicture() const { return packAdr.empty(); }
 };

@@ -118,6 +118,8 @@ PUZZLE::PUZZLE() {
     curres = ZOT::ZENUM::SVGA;
     Settings = new PUZZLE_FAKE();
     pcSnowCursor->Feuer();
+    // A game that ended without leaving its puzzle left it aside: offered first.
+    OfferAside();
     ZOT::LogDebug("===============Puzzle init ok!===========\n");
 }
 
@@ -126,6 +128,8 @@ PUZZLE::~PUZZLE() {
     delete saveQ;
     delete saveFailQ;
     delete ownQ;
+    delete asideOffer;
+    delete asideNotice;
     delete own;
     delete sPanel;
     delete lidersB;

@@ -3,9 +3,12 @@
 // modal window and routes each frame to the topmost one.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "GAME/KEEPING/RECOVERY_SCHEDULE.h"
+#include "GAME/KEEPING/RECOVERY_WRITER.h"
 #include "ST/ST.h"
 #include "ST/STDATA.h"
 
@@ -163,6 +166,16 @@ public:
     // About an own picture: why it was not added, or whether to remove it.
     PUZZLE_QUESTION* ownQ = nullptr;
     bool ownRemoveAsked = false;
+    // The puzzle kept aside by a game that ended without leaving it: go on with it?
+    PUZZLE_QUESTION* asideOffer = nullptr;
+    // Why the puzzle kept aside was set apart, or that keeping it aside failed.
+    PUZZLE_QUESTION* asideNotice = nullptr;
+
+    // The file the current player's puzzle in play is kept aside in.
+    std::string AsidePath();
+    // Offers the current player's puzzle kept aside, if there is one; a file
+    // that cannot be read is set apart and the player told why.
+    void OfferAside();
 
     // The selected picture of the shown category, or null: what a double click,
     // Enter and the set-up screen start from.
@@ -174,6 +187,9 @@ private:
     void LayOutPanel(int W, int H);
     // Resumes the save selected on the saves tab.
     void StartSave();
+    // Resumes the saved puzzle at `path`; false, back in the menu, when it
+    // cannot be opened.
+    bool Resume(const std::string& path);
     std::string ProgressPath();
     // The player's last choices on the set-up screen.
     std::string CutChoicePath();
@@ -221,7 +237,26 @@ private:
     // True while the in-game options take the input.
     bool UpdateLevelOptions();
 
+    // The puzzle in play kept aside: written as the schedule says, off the
+    // frame loop; removed once the puzzle has left normally.
+    void KeepAside();
+    void DropAside();
+    // The answer to the offer or the notice; false while neither is open.
+    bool UpdateAside();
+    void ResumeAside();
+    // A "no" keeps the puzzle as an ordinary save.
+    void AsideToSaves();
+
     bool closeAfterSaveFail = false;
+    RECOVERY_SCHEDULE asideSchedule;
+    std::unique_ptr<RECOVERY_WRITER> asideWriter = std::make_unique<RECOVERY_WRITER>();
+    const PUZZLE_PIECES_SYSTEM* asideBoard = nullptr;  // the board being kept aside
+    double asideClock = 0;   // seconds of that board's play
+    double asideLayout = 0;  // where its pieces lay at the last look
+    int asideJoins = 0;
+    bool asideFailTold = false;
+    bool asideClosed = false;  // the game is ending: nothing more is written
+    std::string asideText;     // the notice's text while it is open
 };
 
 }  // namespace GAME

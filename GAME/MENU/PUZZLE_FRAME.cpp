@@ -79,9 +79,11 @@ bool PUZZLE::UpdateWindows() {
         ReloadSaves();
         ReloadOwn();
         SetPrefences();
+        OfferAside();
         // The Enter or Escape that answered the new-player dialog is not the menu's.
         return true;
     }
+    if (UpdateAside()) return true;
     if (UpdateOwnQuestion()) return true;
     if (saveFailQ) {
         const int r = saveFailQ->Update(0, 0);
@@ -218,6 +220,7 @@ void PUZZLE::LeaveSetup() {
 }
 
 void PUZZLE::UpdatePlaying() {
+    if (!asideClosed) KeepAside();
     // A window over the board takes the input: the panel under it lies at rest.
     if (saveQ || levelOpt) pp->Rest();
     if (saveQ) {

@@ -83,16 +83,21 @@ void PUZZLE::StartSave() {
     const FRAME* f = sPanel->Selected();
     if (!f) return;  // nothing selected, or a save that cannot be opened
     ZOT::LogDebug("Loading save\n");
+    Resume(f->adrSave);
+}
+
+bool PUZZLE::Resume(const std::string& path) {
     NewBoard();
     // The table ends above the play panel: the save is fitted to that table.
     InitPlayPanel();
-    if (!pPieceSys->LoadPuzzleState(f->adrSave.c_str(), profile->GetSettings())) {
+    if (!pPieceSys->LoadPuzzleState(path.c_str(), profile->GetSettings())) {
         DeleteBoard();
-        return;
+        return false;
     }
     pPieceSys->Reset(0);
     pPieceSys->SetColored(static_cast<ZOT::ZENUM::COLORS>(profile->GetSettings()->color));
     MenuState = PLAYING;
+    return true;
 }
 
 void PUZZLE::LoadSaves() {
@@ -166,6 +171,8 @@ void PUZZLE::InitPlayPanel() {
 }
 
 void PUZZLE::LeaveBoard(const char* log) {
+    // The player's answer has been carried out: the save, if he wanted one, is written.
+    DropAside();
     DeleteBoard();
     MenuState = MENU;
     ZOT::LogDebug("%s\n", log);
@@ -194,8 +201,12 @@ void PUZZLE::SaveComplitePuzzle() {
     const bool recorded = AppendProgress(ProgressPath(), item);
     // The totals and trophies the win has just added.
     profile->SaveSettings();
-    // A resumed puzzle's save goes only once the win is on record.
-    if (recorded) pPieceSys->DeleteOwnSave();
+    // A resumed puzzle's save, and the puzzle kept aside, go only once the
+    // win is on record.
+    if (recorded) {
+        pPieceSys->DeleteOwnSave();
+        DropAside();
+    }
 }
 
 int PUZZLE::IsThisPuzzleWasCollected(const char* face) {
@@ -218,7 +229,15 @@ bool PUZZLE::KeepPuzzle(bool closing) {
 void PUZZLE::GoodCloseGame() {
     // Asked again while the failed save's question is open: the player (or the
     // system) insists, and the earlier save on disk is still whole.
-    if (saveFailQ || KeepPuzzle(true)) Game->Off();
+    // The puzzle kept aside stays when the save failed: it may be the only copy.
+    if (saveFailQ) {
+        asideClosed = true;
+        Game->Off();
+    } else if (KeepPuzzle(true)) {
+        DropAside();
+        asideClosed = true;
+        Game->Off();
+    }
 }
 
 void PUZZLE::OnPuzzleExit() {

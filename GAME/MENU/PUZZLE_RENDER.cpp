@@ -44,6 +44,7 @@ void PUZZLE::PostRender() {
         // Over the board's own windows and the panel's tooltips.
         if (levelOpt) levelOpt->Render(0);
         if (saveFailQ) saveFailQ->Render(0);
+        if (asideNotice) asideNotice->Render(0);
         if (faqScreen) faqScreen->Render(0);
     } else if (MenuState == SETUP && Dificult) {
         AtlasP4->Render(0);
@@ -91,6 +92,8 @@ void PUZZLE::RenderMenu() {
     if (scbrd) scbrd->Render(0);
     if (trofeiBoard) trofeiBoard->Render(0);
     if (quitQ) quitQ->Render(0);
+    if (asideOffer) asideOffer->Render(0);
+    if (asideNotice) asideNotice->Render(0);
 }
 
 }  // namespace GAME
