@@ -234,12 +234,14 @@ void ST_GAME::Iterate() {
     // pointer position: a dragged piece is drawn where the pointer is now.
     platform::Platform& p = platform::GetPlatform();
     platform::Message m;
+    const bool running = iRun != 0;
     while (p.PollMessage(m)) window.Dispatch(m);
     if (endSignal) {
         endSignal = 0;
         CloseRequested();
     }
-    if (iRun == 0) return;
+    // A close just asked for ends the game before anything more is stepped.
+    if (running && iRun == 0) return;
     bool drew = false;
     if (state == ZENUM::PLAYING) {
         if (Inloading > 0) {
@@ -286,9 +288,9 @@ int ST_GAME::Update() {
 
 void ST_GAME::Render() {
     frameDrawn = false;
-    // Frames owed are not caught up after a wait: the next one is drawn at once
-    // and the pace goes on from there.
-    dps = std::min(dps + GetDt() * FPS, 1.0f);
+    // Frames owed after a wait are not caught up in a burst: the next one is
+    // drawn at once, one more at most right behind it, and the pace goes on.
+    dps = std::min(dps + GetDt() * FPS, 2.0f);
     fr += GetDt();
     if (dps < 1) return;
     jtime.deltaTime = fr;

@@ -22,7 +22,7 @@ void Fill(ZOTGFX& zot, ZOTTEX t, DWORD colour) {
 }
 
 class StillFrameTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         if (!BootGlGame()) GTEST_SKIP() << "no display";
         GetGame()->ChangeResolution(640, 480, false);
