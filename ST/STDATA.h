@@ -136,6 +136,7 @@ struct ZOTVERTEX {
     float x, y, z;
     ZOTCOLOR col;
     float tx, ty;
+    bool operator==(const ZOTVERTEX&) const = default;
 };
 
 struct ZOTPARTIC {

@@ -230,6 +230,18 @@ ZENUM::MSG ST_GAME::Run() {
 }
 
 void ST_GAME::Iterate() {
+    // Messages first, so the update and the frame after it follow the latest
+    // pointer position: a dragged piece is drawn where the pointer is now.
+    platform::Platform& p = platform::GetPlatform();
+    platform::Message m;
+    const bool running = iRun != 0;
+    while (p.PollMessage(m)) window.Dispatch(m);
+    if (endSignal) {
+        endSignal = 0;
+        CloseRequested();
+    }
+    // A close just asked for ends the game before anything more is stepped.
+    if (running && iRun == 0) return;
     bool drew = false;
     if (state == ZENUM::PLAYING) {
         if (Inloading > 0) {
@@ -244,20 +256,18 @@ void ST_GAME::Iterate() {
             }
         }
     }
-    platform::Platform& p = platform::GetPlatform();
-    platform::Message m;
-    while (p.PollMessage(m)) window.Dispatch(m);
-    if (endSignal) {
-        endSignal = 0;
-        CloseRequested();
-    }
     if (iRun == 0) return;
+    if (drew) unchangedFrames = zot.FrameShown() ? 0 : unchangedFrames + 1;
     // Waiting instead of spinning: a paused or hidden game sleeps until something
-    // happens (a hidden one steps its logic ten times a second), and otherwise the
-    // loop sleeps until the limiter lets the next frame be drawn, leaving the
-    // processor to the loading thread, the desktop and other programs.
+    // happens (a hidden one steps its logic ten times a second), and so does a
+    // game whose frames have stopped changing, which steps its logic often enough
+    // for a clock or an animation of its own to wake it; otherwise the loop sleeps
+    // until the limiter lets the next frame be drawn, leaving the processor to the
+    // loading thread, the desktop and other programs.
     if (state == ZENUM::PAUSE || !visible)
         p.WaitForMessage(100);
+    else if (unchangedFrames >= kRestAfterFrames)
+        p.WaitForMessage(kRestingStepMs);
     else if (!drew)
         p.Delay(MsToNextFrame());
 }
@@ -278,7 +288,9 @@ int ST_GAME::Update() {
 
 void ST_GAME::Render() {
     frameDrawn = false;
-    dps += GetDt() * FPS;
+    // Frames owed after a wait are not caught up in a burst: the next one is
+    // drawn at once, one more at most right behind it, and the pace goes on.
+    dps = std::min(dps + GetDt() * FPS, 2.0f);
     fr += GetDt();
     if (dps < 1) return;
     jtime.deltaTime = fr;
@@ -331,7 +343,11 @@ void ST_GAME::WndProc(const platform::Message& m) {
         case MsgType::SetFocus: SetState(ZENUM::PLAYING); break;
         case MsgType::Close: CloseRequested(); break;
         case MsgType::Hidden: visible = false; break;
-        case MsgType::Shown: visible = true; break;
+        case MsgType::Shown:
+            visible = true;
+            zot.Redraw();
+            break;
+        case MsgType::Exposed: zot.Redraw(); break;
         case MsgType::MouseMove: {
             const ZST::iPOINT at = MapMouse(m);
             INPUTNAME.EventMouseMove(at.x, at.y);

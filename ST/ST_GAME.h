@@ -163,6 +163,12 @@ private:
     bool focused = true;
     bool visible = true;  // not minimised or hidden
     bool frameDrawn = false;
+    // Frames in a row that equalled the one on screen. After a few (an eighth of
+    // a second of stillness, longer than any pause inside an animation) the loop
+    // rests, stepping its logic only this often until a message comes.
+    int unchangedFrames = 0;
+    static constexpr int kRestAfterFrames = 12;
+    static constexpr std::uint32_t kRestingStepMs = 50;
     std::vector<std::string> droppedFiles;
     std::thread loader;
     std::string profileDir, gameProfileDir;

@@ -61,6 +61,7 @@ void DrawFrames(benchmark::State& st, int textures) {
     ZOTGFX* zot = GetGame()->GetGfx();
     Scene scene(textures);
     for (auto _ : st) {
+        zot->Redraw();  // the same frame every time, which would be left on screen
         zot->BeginFrame();
         for (auto& s : scene.sprites) s->Render(0);
         zot->EndFrame();
@@ -152,6 +153,7 @@ void BM_BoardFrame(benchmark::State& st, int w, int h, int minCount) {
     Board board(dir, w, h, minCount);
     std::vector<double> queue, submit;
     const auto frame = [&] {
+        zot->Redraw();  // the same frame every time, which would be left on screen
         const double t0 = ThreadSeconds();
         zot->BeginFrame();
         (*board).Render(0);

@@ -30,6 +30,7 @@ enum class MsgType {
     Close,
     Hidden,  // minimised or hidden: nothing drawn can be seen
     Shown,   // visible again
+    Exposed, // the window's picture was lost or stretched: it must be drawn anew
     TextInput,  // text without a key press of its own: an input method's commit
     DropFile,   // a file dropped on the window from a file manager
 };

@@ -246,6 +246,8 @@ private:
                     Emit(MsgType::Hidden);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                     Emit(MsgType::Shown);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    Emit(MsgType::Exposed);
                 break;
             case SDL_MOUSEMOTION: Emit(MsgType::MouseMove, e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONDOWN: TranslateButton(e.button, true); break;

@@ -25,6 +25,7 @@ struct DrawBatch {
     float pointSize;           // points only
     std::uint32_t firstIndex;  // into Indices()
     std::uint32_t indexCount;
+    bool operator==(const DrawBatch&) const = default;
 };
 
 class DrawList {
@@ -49,6 +50,8 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     const std::vector<DrawBatch>& Batches() const { return batches_; }
     const std::vector<Transform>& Transforms() const { return transforms_; }
+    // The same primitives in the same order with the same states: the same picture.
+    bool operator==(const DrawList&) const = default;
 
 private:
     void Append(Primitive kind, const DrawState& s, const ZOTVERTEX* v, int count, const std::uint32_t* pattern,

@@ -11,6 +11,13 @@
 // the back-buffer picture into the window, stretched if the window has another
 // size (as it briefly has while it is resized). The picture presented last stays
 // readable until the next frame begins.
+//
+// A frame is held back whole until it is presented: when its primitives, clear
+// colours and textures are those of the frame on screen, nothing is drawn or
+// swapped. On a software renderer filling the screen is nearly all a frame costs,
+// and an idle menu or board repeats its frame most of the time. Anything that
+// needs the queued drawing sent mid-frame (a texture changed under it, a read of
+// the screen) sends what is held and the frame goes on drawn as it comes.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -21,6 +28,7 @@
 #include "gfx/ZOTGL/GlPrograms.h"
 #include "gfx/ZOTGL/GlTarget.h"
 #include "gfx/ZOTGL/RenderDevice.h"
+#include "gfx/ZOTGL/SoftwareRenderer.h"
 #include "gfx/ZOTGL/Transforms.h"
 #include "ST/Log.h"
 
@@ -90,8 +98,13 @@ public:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &white);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 
-        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-            epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+        // A software renderer takes many texels a pixel for anisotropic filtering
+        // of every smoothly scaled picture, which roughly halves its frame rate for
+        // a difference seen only in the fine detail of shrunk thumbnails.
+        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const bool software = IsSoftwareRenderer(renderer ? renderer : "");
+        if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                          epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
         for (int smooth = 0; smooth < 2; ++smooth)
             for (int clamp = 0; clamp < 2; ++clamp)
@@ -115,6 +128,7 @@ public:
         backW_ = backW > 0 ? backW : 1;
         backH_ = backH > 0 ? backH : 1;
         screen_ = screen;
+        shownValid_ = false;
         return back_.Create(backW_, backH_, 0) && target_.Create(backW_, backH_, samples);
     }
 
@@ -130,21 +144,39 @@ public:
         Flush();
         DeleteReleased();
         drawCalls_ = 0;
-        EnterPass(Pass::Offscreen);
-        target_.BindForDrawing();
-        ClearTo(clear);
+        held_ = true;
+        heldPass_ = Pass::Offscreen;
+        frame_.offscreenClear = clear;
     }
 
     void BeginBackBuffer(ZOTCOLOR clear) override {
-        Flush();
-        target_.Resolve();
-        EnterPass(Pass::BackBuffer);
-        back_.BindForDrawing();
-        ClearTo(clear);
+        if (held_) {
+            TakePass(frame_.offscreen);
+            heldPass_ = Pass::BackBuffer;
+            frame_.backClear = clear;
+            return;
+        }
+        Send();
+        StartBackBuffer(clear);
     }
 
-    void Present() override {
-        Flush();
+    bool Present() override {
+        if (held_) {
+            held_ = false;
+            TakePass(frame_.back);
+            frame_.textureChanges = textures_.Changes();
+            if (shownValid_ && frame_ == shown_) return false;
+            StartOffscreen(frame_.offscreenClear);
+            Send(frame_.offscreen);
+            StartBackBuffer(frame_.backClear);
+            Send(frame_.back);
+            std::swap(shown_, frame_);
+            shownValid_ = true;
+        } else {
+            // Sent as it came: its primitives alone do not tell what it showed.
+            Send();
+            shownValid_ = false;
+        }
         const ZST::iPOINT window = window_.GetDrawableSize();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, back_.Framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -152,7 +184,10 @@ public:
                           window.x == backW_ && window.y == backH_ ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         window_.SwapWindow();
+        return true;
     }
+
+    void Redraw() override { shownValid_ = false; }
 
     void SetTransform(const Transform& t) override { list_.SetTransform(t); }
 
@@ -182,22 +217,21 @@ public:
     }
 
     void Flush() override {
-        if (list_.Empty()) return;
-        const auto& vertices = list_.Vertices();
-        const auto& indices = list_.Indices();
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        Upload(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(ZOTVERTEX), vboSize_);
-        Upload(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t), eboSize_);
-        glActiveTexture(GL_TEXTURE0);
-        bound_ = Bound{};
-        for (const DrawBatch& b : list_.Batches()) {
-            Apply(b);
-            glDrawElements(Mode(b.kind), static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
-            ++drawCalls_;
+        if (!held_) {
+            Send();
+            return;
         }
-        list_.Clear();
+        if (list_.Empty() && heldPass_ == Pass::Offscreen) return;
+        // From here on the frame is drawn as it comes, and the off-screen
+        // picture may no longer be the one of the frame on screen.
+        held_ = false;
+        shownValid_ = false;
+        StartOffscreen(frame_.offscreenClear);
+        if (heldPass_ == Pass::BackBuffer) {
+            Send(frame_.offscreen);
+            StartBackBuffer(frame_.backClear);
+        }
+        Send();
     }
 
     bool ReadScreen(int& w, int& h, std::vector<std::uint32_t>& pixels) override {
@@ -237,6 +271,59 @@ private:
         std::optional<ZOTTEX> texture;
         float texelScale = 1;  // of the bound texture: 1 / side for a page, else 1
     };
+
+    // One frame as it was handed over: what a repeat of it must match.
+    struct Frame {
+        DrawList offscreen, back;
+        ZOTCOLOR offscreenClear = 0, backClear = 0;
+        std::uint64_t textureChanges = 0;
+        bool operator==(const Frame&) const = default;
+    };
+
+    void StartOffscreen(ZOTCOLOR clear) {
+        EnterPass(Pass::Offscreen);
+        target_.BindForDrawing();
+        ClearTo(clear);
+    }
+
+    void StartBackBuffer(ZOTCOLOR clear) {
+        target_.Resolve();
+        EnterPass(Pass::BackBuffer);
+        back_.BindForDrawing();
+        ClearTo(clear);
+    }
+
+    // Moves the queued pass into `into`; the queue keeps the current transform.
+    void TakePass(DrawList& into) {
+        std::swap(into, list_);
+        list_.Clear();
+        list_.SetTransform(into.Transforms().back());
+    }
+
+    // Sends what is queued for the current pass.
+    void Send() {
+        Send(list_);
+        list_.Clear();
+    }
+
+    // One upload of all vertices of `list`, then a draw call per batch.
+    void Send(const DrawList& list) {
+        if (list.Empty()) return;
+        const auto& vertices = list.Vertices();
+        const auto& indices = list.Indices();
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        Upload(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(ZOTVERTEX), vboSize_);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t), eboSize_);
+        glActiveTexture(GL_TEXTURE0);
+        bound_ = Bound{};
+        for (const DrawBatch& b : list.Batches()) {
+            Apply(list, b);
+            glDrawElements(Mode(b.kind), static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+            ++drawCalls_;
+        }
+    }
 
     static int SamplerIndex(bool smooth, bool clamp) { return (smooth ? 2 : 0) + (clamp ? 1 : 0); }
 
@@ -287,7 +374,7 @@ private:
         glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, pass == Pass::Offscreen ? GL_LOWER_LEFT : GL_UPPER_LEFT);
     }
 
-    void Apply(const DrawBatch& b) {
+    void Apply(const DrawList& list, const DrawBatch& b) {
         const bool points = b.kind == Primitive::Points;
         const GlProgram& p = points ? programs_.points : programs_.shapes;
         Bound::Uniforms& u = bound_.uniforms;
@@ -300,7 +387,7 @@ private:
             u = {};
         }
         if (u.transform != b.state.transform) {
-            const Transform& t = list_.Transforms()[b.state.transform];
+            const Transform& t = list.Transforms()[b.state.transform];
             const glm::mat4 worldView = xform::Multiply(t.world, t.view);
             glUniformMatrix4fv(p.worldView, 1, GL_FALSE, &worldView[0][0]);
             glUniformMatrix4fv(p.projection, 1, GL_FALSE, &t.projection[0][0]);
@@ -402,7 +489,13 @@ private:
     GlPrograms programs_;
     GlTarget target_;  // the off-screen pass
     GlTarget back_;    // the back buffer
-    DrawList list_;
+    DrawList list_;  // the pass being drawn
+    // The frame held back until it is presented, and the frame on screen, valid
+    // while the window still shows what it drew.
+    bool held_ = false;
+    Pass heldPass_ = Pass::Offscreen;
+    Frame frame_, shown_;
+    bool shownValid_ = false;
     Bound bound_;
     struct KnownPlace {
         ZOTTEX texture = 0;

@@ -30,7 +30,8 @@ public:
 
     void BeginOffscreen(ZOTCOLOR) override;
     void BeginBackBuffer(ZOTCOLOR) override { pass_ = Pass::BackBuffer; }
-    void Present() override {}
+    bool Present() override { return true; }
+    void Redraw() override {}
 
     void SetTransform(const Transform&) override {}
     void Draw(Primitive kind, const ZOTVERTEX* v, int count, const DrawState& s) override;

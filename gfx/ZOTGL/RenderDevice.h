@@ -32,7 +32,12 @@ public:
     virtual void BeginOffscreen(ZOTCOLOR clear) = 0;
     // Draw on the back buffer, cleared to `clear`.
     virtual void BeginBackBuffer(ZOTCOLOR clear) = 0;
-    virtual void Present() = 0;
+    // Shows the frame; false when it was the frame already on screen, which the
+    // device may then leave as it is instead of drawing it again.
+    virtual bool Present() = 0;
+    // The next frame is drawn and shown even if it equals the one on screen (the
+    // window's picture was lost, or a benchmark times the drawing).
+    virtual void Redraw() = 0;
 
     virtual void SetTransform(const Transform& t) = 0;
     // A quad (4 corners), a triangle (3) or a line (2).

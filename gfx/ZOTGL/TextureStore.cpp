@@ -50,6 +50,7 @@ ZOTTEX TextureStore::CreatePaged(int w, int h) {
     TextureRecord& placed = *textures_.emplace(t, std::move(r)).first->second;
     // The place may have held a texture freed before.
     if (placed.slot.page) MarkStale(t, placed);
+    ++changes_;
     return t;
 }
 
@@ -91,6 +92,7 @@ bool TextureStore::Free(ZOTTEX t) {
     }
     textures_.erase(it);
     ++frees_;
+    ++changes_;
     return true;
 }
 
@@ -105,6 +107,7 @@ std::uint32_t* TextureStore::Lock(ZOTTEX t) {
     TextureRecord* r = Find(t);
     if (!r || r->renderTarget) return nullptr;
     ++r->revision;
+    ++changes_;
     if (r->slot.page) MarkStale(t, *r);
     return r->pixels.data();
 }
@@ -116,6 +119,7 @@ bool TextureStore::Unlock(ZOTTEX t) {
     // Writes made while locked reach the device copy even if it was refreshed
     // in between.
     ++r->revision;
+    ++changes_;
     if (r->slot.page) MarkStale(t, *r);
     return true;
 }

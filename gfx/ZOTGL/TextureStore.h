@@ -85,6 +85,10 @@ public:
 
     // Textures freed so far, for caches of what the store said about them.
     std::uint64_t Frees() const { return frees_.load(std::memory_order_relaxed); }
+    // Grows whenever what some handle shows may have changed (pixels written, a
+    // texture freed, a page place taken again): a frame drawn with the same
+    // primitives looks the same only while this stays put.
+    std::uint64_t Changes() const { return changes_.load(std::memory_order_relaxed); }
     // Pages are made no larger than `side` texels a side from now on.
     void LimitPages(int side);
     // Where a paged texture is; nothing for any other handle.
@@ -118,6 +122,7 @@ private:
     // Textures and pages share the handles: a batch names either.
     ZOTTEX next_ = 1;
     std::atomic<std::uint64_t> frees_{0};
+    std::atomic<std::uint64_t> changes_{0};
 };
 
 }  // namespace ZOT

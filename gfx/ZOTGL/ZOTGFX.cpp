@@ -79,6 +79,7 @@ int ZOTGFX::BeginFrame() {
     if (FrameState != 0 || !device) return -1;
     device->BeginOffscreen(ClColor);
     FrameState = 1;
+    offscreenDrawn = false;
     return 0;
 }
 
@@ -93,7 +94,9 @@ int ZOTGFX::BeginPostFrame() {
     device->BeginBackBuffer(ClColor);
     FrameState = 3;
     // The off-screen picture over the whole back buffer, through the default
-    // camera, blended like any picture.
+    // camera, blended like any picture. A picture nothing was drawn into is the
+    // clear colour over the same clear colour: blending it changes no pixel, and
+    // on a software renderer it would cost a whole screen of filling.
     const float W = static_cast<float>(backWidth), H = static_cast<float>(backHeight);
     jVB[0] = {0, 0, 0, 0xFFFFFFFFu, 0, 0};
     jVB[1] = {0, H, 0, 0xFFFFFFFFu, 0, 1};
@@ -102,14 +105,14 @@ int ZOTGFX::BeginPostFrame() {
     state.texture = screenTexture;
     SetBlendMode(ZENUM::BLEND_NORMAL);
     SetDefaultView();
-    RenderBuffer(1);
+    if (offscreenDrawn) RenderBuffer(1);
     SetAdaptScreen(adaptWidth, adaptHeight);
     return 0;
 }
 
 int ZOTGFX::EndPostFrame() {
     if (FrameState != 3) return -1;
-    device->Present();
+    frameShown = device->Present();
     FrameState = 0;
     return 0;
 }
@@ -208,6 +211,10 @@ void ZOTGFX::SetAnisotropic(bool b) {
     // A scaled logical screen is always sampled smoothly.
     if (adaptWidth != backWidth && adaptHeight != backHeight) b = true;
     state.smooth = b;
+}
+
+void ZOTGFX::Redraw() {
+    if (device) device->Redraw();
 }
 
 void ZOTGFX::SetQuality(int q) {

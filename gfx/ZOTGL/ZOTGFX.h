@@ -66,6 +66,11 @@ public:
     int EndFrame();
     int BeginPostFrame();
     int EndPostFrame();
+    // False when the last frame equalled the one on screen and was left as it
+    // was: nothing moved, so nothing was drawn.
+    bool FrameShown() const { return frameShown; }
+    // The next frame is drawn even if it equals the one on screen.
+    void Redraw();
 
     void ChangeVideoMode(int width, int height, bool FS);
     void SetAdaptScreen(int w, int h);
@@ -126,6 +131,9 @@ public:
 private:
     // Sends the staging corners as a quad (type 1) or a triangle (any other).
     void RenderBuffer(int type);
+    // The first `count` staging corners, or particle points, to the device.
+    void Submit(Primitive kind, int count);
+    void SubmitPoints(int count, float size);
     // The shared body of the quad (N = 4) and triangle (N = 3) draws.
     template <int N, typename Shape>
     void RenderAsStored(const Shape* shape);
@@ -148,6 +156,8 @@ private:
     ZOTVERTEX jVB[4] = {};
     std::array<ZOTVERTEX, kParticleBatch> jParticVB{};
     ZOTTEX screenTexture = 0;
+    bool frameShown = true;
+    bool offscreenDrawn = false;  // in the off-screen pass of the current frame
     std::thread::id mainThread;
 };
 

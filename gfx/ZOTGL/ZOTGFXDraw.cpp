@@ -38,7 +38,7 @@ void ZOTGFX::RenderBuffer(int type) {
     state.clamp = std::all_of(jVB, jVB + count, [](const ZOTVERTEX& v) {
         return v.tx >= 0 && v.tx <= 1 && v.ty >= 0 && v.ty <= 1;
     });
-    if (device) device->Draw(Primitive::Triangles, jVB, count, state);
+    Submit(Primitive::Triangles, count);
 }
 
 template <int N, typename Shape>
@@ -96,7 +96,7 @@ void ZOTGFX::RenderLine(float x1, float y1, float x2, float y2, ZOTCOLOR col) {
     jVB[0] = {x1, y1, 1, col, 0, 0};
     jVB[1] = {x2, y2, 1, col, 0, 0};
     state.texture = 0;
-    if (device) device->Draw(Primitive::Lines, jVB, 2, state);
+    Submit(Primitive::Lines, 2);
 }
 
 void ZOTGFX::RenderBox(float x1, float y1, float x2, float y2, ZOTCOLOR col, ZOTCOLOR colFill) {
@@ -123,11 +123,23 @@ void ZOTGFX::RenderZPARTIC(const ZOTPARTICSYS* sys) {
         if (!p->alive) continue;
         jParticVB[static_cast<std::size_t>(n++)] = {p->x, p->y, p->z, p->curcol, 0, 0};
         if (n == kParticleBatch) {
-            if (device) device->DrawPoints(jParticVB.data(), n, size, state);
+            SubmitPoints(n, size);
             n = 0;
         }
     }
-    if (n > 0 && device) device->DrawPoints(jParticVB.data(), n, size, state);
+    if (n > 0) SubmitPoints(n, size);
+}
+
+void ZOTGFX::Submit(Primitive kind, int count) {
+    if (!device) return;
+    device->Draw(kind, jVB, count, state);
+    if (FrameState == 1) offscreenDrawn = true;
+}
+
+void ZOTGFX::SubmitPoints(int count, float size) {
+    if (!device) return;
+    device->DrawPoints(jParticVB.data(), count, size, state);
+    if (FrameState == 1) offscreenDrawn = true;
 }
 
 }  // namespace ZOT

@@ -172,8 +172,7 @@ TEST_F(LoopTest, AHiddenWindowKeepsItsLogicButDrawsNothingUntilShown) {
     EXPECT_EQ(hp->SleptMs(), slept) << "it waits for messages instead of napping between frames";
     hp->Push(platform::MsgType::Shown);
     Step(20);
-    Step(20);
-    EXPECT_EQ(calls.rnd, drawn + 1);
+    EXPECT_EQ(calls.rnd, drawn + 1) << "messages come first: the step that shows the window draws";
 }
 
 TEST_F(LoopTest, RenderCallbacksSeeTheTimeSinceThePreviousFrame) {
@@ -199,7 +198,6 @@ TEST_F(LoopTest, FocusLossPausesAndResumesWithClampedStep) {
     hp->Push(platform::MsgType::SetFocus);
     Step(1000);
     EXPECT_EQ(calls.set, 1);
-    Step(0);
     EXPECT_EQ(calls.upd, updates + 1);
     EXPECT_FLOAT_EQ(calls.lastDt, 0.18f);
 }
@@ -274,13 +272,26 @@ TEST_F(LoopTest, MouseIsMappedFromBackBufferToLogicalPixels) {
     commit.type = platform::MsgType::TextInput;
     commit.text = u"ёж";
     hp->Push(commit);
+    // What the game's update sees: the messages of this step, read before it.
+    struct Seen {
+        int x = 0, y = 0, lkm = 0, key = 0;
+        ZST::iPOINT action{0, 0};
+        bool event = false;
+        std::u16string typed;
+    };
+    static Seen seen;
+    game->SetUpd([] {
+        ST_INPUT& in = GetGame()->INPUTNAME;
+        seen = {in.GetMouseX(), in.GetMouseY(), in.Lkm(), in.Key(0x41), in.ActionPos(), in.Event(), in.Typed()};
+        return 0;
+    });
     Step(5);
-    EXPECT_EQ(game->INPUTNAME.GetMouseX(), 256);
-    EXPECT_EQ(game->INPUTNAME.GetMouseY(), 192);
-    EXPECT_EQ(game->INPUTNAME.Lkm(), 1);
+    EXPECT_EQ(seen.x, 256);
+    EXPECT_EQ(seen.y, 192);
+    EXPECT_EQ(seen.lkm, 1);
     // The press keeps where it happened, mapped the same way.
-    EXPECT_EQ(game->INPUTNAME.ActionPos(), ZST::iPOINT(512, 384));
-    EXPECT_EQ(game->INPUTNAME.Key(0x41), 1);
-    EXPECT_TRUE(game->INPUTNAME.Event());
-    EXPECT_EQ(game->INPUTNAME.Typed(), u"фёж");
+    EXPECT_EQ(seen.action, ZST::iPOINT(512, 384));
+    EXPECT_EQ(seen.key, 1);
+    EXPECT_TRUE(seen.event);
+    EXPECT_EQ(seen.typed, u"фёж");
 }
