@@ -158,7 +158,7 @@ TEST_F(AsideGame, ResumedFromASaveThenEndedTheSaveGetsTheNewerStateWhenThePlayer
     EXPECT_FALSE(std::filesystem::exists(Aside()));
 }
 
-TEST_F(AsideGame, AFailedWriteIsToldOnceAndLeavesTheEarlierFileWholeAndADamagedFileIsSetApart) {
+TEST_F(AsideGame, AFailedWriteIsToldOnceAndLeavesTheEarlierFileWhole) {
     JoinTwo();
     ASSERT_TRUE(KeptWith(Aside(), board().regCg));
     const std::string earlier = testsupport::ReadBytes(Aside());
@@ -172,10 +172,13 @@ TEST_F(AsideGame, AFailedWriteIsToldOnceAndLeavesTheEarlierFileWholeAndADamagedF
         JoinTwo();
         player->Wait(3);
         EXPECT_EQ(controller().asideNotice, nullptr) << "told once";
+        // Checked while the disk is still full: once it has room again, the
+        // retry may rightly bring the file up to date.
+        EXPECT_EQ(testsupport::ReadBytes(Aside()), earlier);
     }
-    EXPECT_EQ(testsupport::ReadBytes(Aside()), earlier);
+}
 
-    // A file that is no puzzle is set apart with its reason, and nothing is offered.
+TEST_F(AsideGame, AKeptFileThatIsNoPuzzleIsSetApartWithItsReasonAndNothingIsOffered) {
     std::ofstream(Aside(), std::ios::trunc) << "not a puzzle";
     Restart();
     EXPECT_EQ(controller().asideOffer, nullptr);
