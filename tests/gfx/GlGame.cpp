@@ -22,3 +22,12 @@ bool BootGlGame() {
     }();
     return booted;
 }
+
+ZOT::ZOTGFX* BootPixelTestGl() {
+    if (!BootGlGame()) return nullptr;
+    ZOT::GetGame()->ChangeResolution(640, 480, false);
+    ZOT::ZOTGFX* zot = ZOT::GetGame()->GetGfx();
+    zot->ClColor = 0xFF000000u;
+    zot->SetAnisotropic(false);
+    return zot;
+}

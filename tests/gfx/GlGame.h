@@ -10,6 +10,9 @@
 // Boots the engine in a 1024 x 768 window; false (and the test should skip) when
 // there is no display.
 bool BootGlGame();
+// The booted engine set for pixel tests: a 640 x 480 screen cleared to black,
+// no anisotropic filtering; null (and the test should skip) without a display.
+ZOT::ZOTGFX* BootPixelTestGl();
 
 // One drawn frame: `offscreen` draws in the off-screen pass, `post` on the back
 // buffer. Returns the picture on screen afterwards.

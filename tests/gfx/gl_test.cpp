@@ -47,12 +47,9 @@ void Nothing(ZOTGFX&) {}
 class GlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!BootGlGame()) GTEST_SKIP() << "no display";
+        zot = BootPixelTestGl();
+        if (!zot) GTEST_SKIP() << "no display";
         game = GetGame();
-        game->ChangeResolution(640, 480, false);
-        zot = game->GetGfx();
-        zot->ClColor = 0xFF000000u;
-        zot->SetAnisotropic(false);
     }
     ST_GAME* game = nullptr;
     ZOTGFX* zot = nullptr;

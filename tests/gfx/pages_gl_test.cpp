@@ -98,11 +98,8 @@ struct Placing {
 class PagesGl : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!BootGlGame()) GTEST_SKIP() << "no display";
-        GetGame()->ChangeResolution(640, 480, false);
-        zot = GetGame()->GetGfx();
-        zot->ClColor = 0xFF000000u;
-        zot->SetAnisotropic(false);
+        zot = BootPixelTestGl();
+        if (!zot) GTEST_SKIP() << "no display";
         // The piece among magenta neighbours in its page, on every side.
         for (int i = 0; i < 60; ++i) {
             if (i == 30) paged = Fill(zot->TextureCreatePaged(kW, kH), Piece());

@@ -24,11 +24,8 @@ void Fill(ZOTGFX& zot, ZOTTEX t, DWORD colour) {
 class StillFrameTest : public ::testing::Test {
 public:
     void SetUp() override {
-        if (!BootGlGame()) GTEST_SKIP() << "no display";
-        GetGame()->ChangeResolution(640, 480, false);
-        zot = GetGame()->GetGfx();
-        zot->ClColor = 0xFF000000u;
-        zot->SetAnisotropic(false);
+        zot = BootPixelTestGl();
+        if (!zot) GTEST_SKIP() << "no display";
         tex = zot->TextureCreate(4, 4);
         Fill(*zot, tex, 0xFFFF0000u);
     }
