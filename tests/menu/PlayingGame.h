@@ -2,9 +2,14 @@
 // pieces landed and both first help screens closed.
 #pragma once
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "GAME/WINDOWS/FAQ_SCREEN.h"
 #include "GAME/BOARD/PLAY_PANEL.h"
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "tests/menu/MenuGame.h"
 
@@ -28,6 +33,26 @@ protected:
     }
     GAME::PUZZLE_PIECES_SYSTEM& board() { return *controller().pPieceSys; }
     PLAY_PANEL& panel() { return *controller().pp; }
+    // Steps until `done` holds, giving the writing thread real time as well:
+    // at most a few seconds of both.
+    template <class Pred>
+    bool Eventually(Pred done) {
+        for (int i = 0; i < 600; ++i) {
+            if (done()) return true;
+            player->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+
+    // The file kept aside on disk records `joins` joins.
+    bool KeptWith(const std::string& path, int joins) {
+        return Eventually([&] {
+            GAME::SAVE_FILE s;
+            return GAME::ReadSaveFile(path, s, nullptr) && s.regCg == joins;
+        });
+    }
+
     static bool Pushed(const BUTTONACT& b) { return !b.active; }
     // A point of the table with no piece, away from the panel and the pocket.
     ZST::iPOINT EmptyTable() {

@@ -1,10 +1,8 @@
 // The puzzle in play kept aside against a crash: written while it is played,
 // offered first when a game that ended without leaving it starts again, and
 // gone once the puzzle leaves normally.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "GAME/BOARD/ZDIALOGWIN.h"
@@ -39,26 +37,6 @@ protected:
             player->JoinBeside(b, a, c);
         }
         ASSERT_GT(b.regCg, joins);
-    }
-
-    // Steps until `done` holds, giving the writing thread real time as well:
-    // at most a few seconds of both.
-    template <class Pred>
-    bool Eventually(Pred done) {
-        for (int i = 0; i < 600; ++i) {
-            if (done()) return true;
-            player->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
-
-    // The file kept aside on disk records `joins` joins.
-    bool KeptWith(const std::string& path, int joins) {
-        return Eventually([&] {
-            GAME::SAVE_FILE s;
-            return GAME::ReadSaveFile(path, s, nullptr) && s.regCg == joins;
-        });
     }
 
     // The game ends without leaving its puzzle and starts again from the

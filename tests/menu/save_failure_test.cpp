@@ -37,6 +37,8 @@ TEST_F(SaveFailure, TheEarlierSaveStaysWholeAndThePlayerChoosesWhatNext) {
     const std::string saved = testsupport::ReadBytes(SavePath());
     ASSERT_FALSE(saved.empty());
     ResumeAndPlayOn();
+    // The join is kept aside before the disk fills, so nothing of it is still being written.
+    ASSERT_TRUE(KeptWith(controller().AsidePath(), board().regCg));
 
     testsupport::FileSizeLimit full(saved.size() / 2);
     // Leaving: the player is told and may play on...
@@ -56,6 +58,10 @@ TEST_F(SaveFailure, TheEarlierSaveStaysWholeAndThePlayerChoosesWhatNext) {
 
     // Control+Q asks the same, and a second Control+Q ends the game anyway.
     ResumeAndPlayOn();
+    // The puzzle kept aside cannot be written either: told once, and play goes on.
+    ASSERT_TRUE(Eventually([&] { return controller().asideNotice != nullptr; }));
+    player->Key(0x1B);
+    ASSERT_EQ(controller().asideNotice, nullptr);
     player->WithControl(0x51);
     ASSERT_NE(controller().saveFailQ, nullptr);
     EXPECT_FALSE(Game->Closing());
