@@ -1,6 +1,8 @@
 #include "tests/menu/MenuGame.h"
 
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/PLAYERS/PUZZLE_PROFILE.h"
 #include "GAME/WINDOWS/PUZZLE_QUIT_QUEST.h"
 #include "GAME/WINDOWS/PUZZLE_SAVE_QUEST.h"
 #include "GAME/PLAYERS/SCORE_BOARD.h"
@@ -16,6 +18,20 @@ void MenuGame::SetUp() {
     player->Wait(0.2f);
     ASSERT_NE(puzzle, nullptr);
     ASSERT_EQ(puzzle->Settings, nullptr) << "the first frame applies the preferences";
+}
+
+GAME::PAZZLE_PROFILE_MANAGER* MenuGame::Manager() { return puzzle->profile->manager.get(); }
+
+void MenuGame::ClickName(const std::string& name) {
+    const ZLISTBOX& list = *Manager()->list;
+    for (std::size_t i = 0; i < list.vect.size(); ++i) {
+        if (list.vect[i].string != name) continue;
+        const int row = static_cast<int>(list.vect.size() - 1 - i) - list.firstEl;
+        player->Click(static_cast<int>(list.pos.x) + 150,
+                      static_cast<int>(list.pos.y) + list.offset_list_top + row * list.offset_in_list);
+        return;
+    }
+    ADD_FAILURE() << name << " is not listed";
 }
 
 void MenuGame::LeaveWithSave() {

@@ -7,12 +7,17 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "GAME/GameGlobals.h"
 #include "GAME/MENU/PUZZLE.h"
 #include "ST/platform/PlatformHeadless.h"
 #include "tests/gamedata/GameFolder.h"
 #include "tests/support/ScriptedPlayer.h"
+
+namespace GAME {
+class PAZZLE_PROFILE_MANAGER;
+}
 
 class MenuGame : public testing::Test {
 protected:
@@ -37,6 +42,10 @@ protected:
     // Closes the win dialog with its button, back to the book, and opens the
     // score board; how many results it lists.
     std::size_t CloseWinAndCountScores(GAME::PUZZLE_PIECES_SYSTEM& board);
+    // The player manager while it is open, else null.
+    GAME::PAZZLE_PROFILE_MANAGER* Manager();
+    // Clicks a player's row in the open player manager.
+    void ClickName(const std::string& name);
     // Leaves the puzzle in play through both questions, answering yes.
     void LeaveWithSave();
 

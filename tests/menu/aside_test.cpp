@@ -7,9 +7,11 @@
 #include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "GAME/BOARD/ZDIALOGWIN.h"
 #include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
+#include "GAME/PLAYERS/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/MENU/PUZZLE_BOOK.h"
 #include "GAME/PLAYERS/PUZZLE_PROFILE.h"
 #include "GAME/WIDGETS/PUZZLE_QUESTION.h"
+#include "gfx/HELPERS/ZBUTTON.h"
 #include "gfx/HELPERS/ZSPRITE.h"
 #include "tests/menu/PlayingGame.h"
 #include "tests/support/FileSizeLimit.h"
@@ -134,6 +136,31 @@ TEST_F(AsideGame, ResumedFromASaveThenEndedTheSaveGetsTheNewerStateWhenThePlayer
     EXPECT_EQ(s.regCg, joins);
     EXPECT_FALSE(std::filesystem::exists(Save(2))) << "the save it came from, not a new one";
     EXPECT_FALSE(std::filesystem::exists(Aside()));
+}
+
+TEST_F(AsideGame, APuzzleKeptAsideStaysWithItsPlayerAndIsOfferedWhenHeIsChosenAgain) {
+    JoinTwo();
+    const int joins = board().regCg;
+    ASSERT_TRUE(KeptWith(Aside(), joins));
+    const std::string his = Aside();
+
+    // The game comes back with another player last.
+    folder.AddLastPlayer("Маша");
+    Restart();
+    ASSERT_EQ(controller().profile->name, "Маша");
+    EXPECT_EQ(controller().asideOffer, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(Aside())) << "nothing of his in her folder";
+    EXPECT_TRUE(std::filesystem::exists(his));
+
+    ClickOn(controller().changePlayer);
+    ASSERT_NE(Manager(), nullptr);
+    ClickName("Игрок");
+    ClickOn(Manager()->buttonOk.get());
+    ASSERT_EQ(controller().profile->name, "Игрок");
+    ASSERT_NE(controller().asideOffer, nullptr);
+    player->Key(kEnter);
+    ASSERT_EQ(controller().MenuState, PUZZLE::PLAYING);
+    EXPECT_EQ(board().regCg, joins);
 }
 
 TEST_F(AsideGame, AFailedWriteIsToldOnceAndLeavesTheEarlierFileWhole) {

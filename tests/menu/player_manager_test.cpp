@@ -26,7 +26,6 @@ constexpr int kBackspace = 0x08, kEnter = 0x0D, kEscape = 0x1B;
 
 class PlayerManager : public MenuGame {
 protected:
-    GAME::PAZZLE_PROFILE_MANAGER* Manager() { return controller().profile->manager.get(); }
     const ZLISTBOX& List() { return *Manager()->list; }
     // The names as the rows show them, top first.
     std::vector<std::string> Rows() {
@@ -37,17 +36,6 @@ protected:
     std::string Selected() {
         const char* s = Manager()->GetCurString();
         return s ? s : "(none)";
-    }
-    void ClickName(const std::string& name) {
-        const ZLISTBOX& list = List();
-        for (std::size_t i = 0; i < list.vect.size(); ++i) {
-            if (list.vect[i].string != name) continue;
-            const int row = static_cast<int>(list.vect.size() - 1 - i) - list.firstEl;
-            player->Click(static_cast<int>(list.pos.x) + 150,
-                          static_cast<int>(list.pos.y) + list.offset_list_top + row * list.offset_in_list);
-            return;
-        }
-        ADD_FAILURE() << name << " is not listed";
     }
     // Add, the text typed as one commit, then Enter (nothing typed for an empty text).
     void TypeNewName(const char* typed) {
