@@ -1,6 +1,7 @@
 // The board's own work in play, on the headless engine: one frame of play logic
 // on tables of 300 and about 2000 pieces, finding the piece under the mouse, and
-// a drop that snaps a piece to its neighbour. Nothing is drawn.
+// a drop that snaps a piece to its neighbour, and keeping the puzzle aside
+// against a crash at up to 10 000 pieces. Nothing is drawn.
 // Run: SDL_AUDIODRIVER=dummy board_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/KEEPING/RECOVERY_WRITER.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
 #include "bench/Quiet.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
@@ -49,6 +51,7 @@ constexpr Layout kLoose2040{1600, 900, 34, {0, 0}};
 constexpr Layout kGrouped2040{1600, 900, 34, {10, 5}};
 // Every piece joined to one neighbour, as early in a big puzzle.
 constexpr Layout kPairs2040{1600, 900, 34, {30, 34}};
+constexpr Layout kLoose10000{4000, 2250, 75, {0, 0}};
 
 void FormGroups(PUZZLE_PIECES_SYSTEM& board, ZST::iPOINT blocks) {
     for (PUZZLE_PIECES* p : board.regularList) {
@@ -274,18 +277,46 @@ void BM_DropGroup(benchmark::State& st) {
     Drops(st, board, [] {}, [&] { board.GlueNstr(0); });
 }
 
+// The puzzle in play kept aside against a crash. The main thread takes the
+// board's snapshot and hands it to the writing thread; that thread builds the
+// file's bytes and writes them (temporary file, flush, rename). Both parts
+// are timed: "main" is what a frame pays, the iteration time is the whole.
+void BM_KeepAside(benchmark::State& st, Layout l) {
+    const Quiet quiet;
+    PUZZLE_PIECES_SYSTEM& board = TheEngine().Table(l);
+    const std::string path = (std::filesystem::temp_directory_path() / "board_bench_aside.pzr").string();
+    GAME::RECOVERY_WRITER writer;
+    double main = 0;
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        writer.Write(path, board.Snapshot(0));
+        main += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        writer.Flush();
+        if (writer.TakeResult() != std::optional<bool>(true)) {
+            st.SkipWithError("the file was not written");
+            break;
+        }
+    }
+    std::filesystem::remove(path);
+    st.counters["main_us"] = benchmark::Counter(main * 1e6, benchmark::Counter::kAvgIterations);
+    st.counters["pieces"] = Pieces(board);
+}
+
 }  // namespace
 
 // In the order of the tables, so that each is cut once.
 BENCHMARK_CAPTURE(BM_PlayFrame, loose300, kLoose300)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeepAside, loose300, kLoose300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WhoIn, loose300, kLoose300)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayFrame, loose2040, kLoose2040)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WhoIn, loose2040, kLoose2040)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeepAside, loose2040, kLoose2040)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropThatGlues)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DropThatGluesNothing)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayFrame, grouped2040, kGrouped2040)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WhoIn, grouped2040, kGrouped2040)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DropGroup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayFrame, pairs2040, kPairs2040)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeepAside, loose10000, kLoose10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
