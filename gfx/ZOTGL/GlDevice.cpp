@@ -18,6 +18,9 @@
 // and an idle menu or board repeats its frame most of the time. Anything that
 // needs the queued drawing sent mid-frame (a texture changed under it, a read of
 // the screen) sends what is held and the frame goes on drawn as it comes.
+// A frame that differs from the one on screen in a few places (a dragged piece,
+// a cursor's trail) is drawn only there: both targets keep the picture shown
+// last, and the rest of it is the same.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "gfx/ZOTGL/FrameDamage.h"
 #include "gfx/ZOTGL/GlPrograms.h"
 #include "gfx/ZOTGL/GlTarget.h"
 #include "gfx/ZOTGL/RenderDevice.h"
@@ -166,10 +170,12 @@ public:
             TakePass(frame_.back);
             frame_.textureChanges = textures_.Changes();
             if (shownValid_ && frame_ == shown_) return false;
-            StartOffscreen(frame_.offscreenClear);
-            Send(frame_.offscreen);
-            StartBackBuffer(frame_.backClear);
-            Send(frame_.back);
+            if (!(shownValid_ && DrawChanges())) {
+                StartOffscreen(frame_.offscreenClear);
+                Send(frame_.offscreen);
+                StartBackBuffer(frame_.backClear);
+                Send(frame_.back);
+            }
             std::swap(shown_, frame_);
             shownValid_ = true;
         } else {
@@ -279,6 +285,43 @@ private:
         std::uint64_t textureChanges = 0;
         bool operator==(const Frame&) const = default;
     };
+
+    // Draws only where the held frame differs from the one on screen, over what
+    // both targets still hold of it. False when that is not worth it or not
+    // known (textures or clear colours changed): the caller draws it all.
+    bool DrawChanges() {
+        if (frame_.textureChanges != shown_.textureChanges || frame_.offscreenClear != shown_.offscreenClear ||
+            frame_.backClear != shown_.backClear)
+            return false;
+        const Damage offscreen = FindDamage(shown_.offscreen, frame_.offscreen, backW_, backH_);
+        Damage back = FindDamage(shown_.back, frame_.back, backW_, backH_);
+        AddSampledDamage(frame_.back, screen_, offscreen, back, backW_, backH_);
+        // Past about half the screen the scissored passes save little.
+        const long long half = static_cast<long long>(backW_) * backH_ / 2;
+        if (offscreen.Area() > half || back.Area() > half) return false;
+        EnterPass(Pass::Offscreen);
+        target_.BindForDrawing();
+        SendWithin(frame_.offscreen, offscreen, frame_.offscreenClear, true);
+        target_.Resolve();
+        EnterPass(Pass::BackBuffer);
+        back_.BindForDrawing();
+        SendWithin(frame_.back, back, frame_.backClear, false);
+        return true;
+    }
+
+    // Clears each damaged rectangle and draws the whole list clipped to it.
+    // `topDown`: the target's rows count from the top, as the off-screen pass
+    // draws them.
+    void SendWithin(const DrawList& list, const Damage& damage, ZOTCOLOR clear, bool topDown) {
+        if (damage.None()) return;
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : damage.Rects()) {
+            glScissor(r.x0, topDown ? r.y0 : backH_ - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+            ClearTo(clear);
+            Send(list);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
 
     void StartOffscreen(ZOTCOLOR clear) {
         EnterPass(Pass::Offscreen);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/gfx/GlGame.h"
 
@@ -114,6 +115,52 @@ TEST_F(StillFrameTest, AnEmptyOffscreenPictureIsNotCopiedOverTheBackBuffer) {
     EXPECT_EQ(zot->Device()->DrawCalls(), 1) << "only the square: the copy would change no pixel";
     EXPECT_EQ(s.At(10, 10), 0xFF336699u);
     EXPECT_EQ(s.At(350, 150), 0xFFFFFFFFu);
+}
+
+TEST_F(StillFrameTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+    // Half-transparent squares overlapping in a row, a few of them textured,
+    // off screen; a panel and a cursor over them on the back buffer.
+    std::vector<ZOT4> table;
+    for (int i = 0; i < 12; ++i) {
+        const float x = 40.0f + static_cast<float>(i) * 40;
+        table.push_back(Rect(x, 120, x + 70, 190, 0x80FFFFFFu - static_cast<ZOTCOLOR>(i) * 0x00101010u,
+                             i % 3 == 0 ? tex : 0));
+    }
+    std::vector<ZOT4> over = {Rect(0, 400, 640, 480, 0xFF404040u), Rect(300, 300, 316, 320, 0xFFFFFFFFu)};
+    const auto frame = [&] {
+        return DrawFrame([&](ZOTGFX& z) { for (ZOT4& q : table) z.RenderZOT4(&q); },
+                         [&](ZOTGFX& z) { for (ZOT4& q : over) z.RenderZOT4(&q); });
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a square dragged a little", [&] { table[5] = Rect(230, 140, 300, 210, table[5].col, table[5].tex); }},
+        {"a square lifted to the top",
+         [&] {
+             const ZOT4 q = table[7];
+             table.erase(table.begin() + 7);
+             table.push_back(q);
+         }},
+        {"the cursor moved", [&] { over[1] = Rect(120, 150, 136, 170, 0xFFFFFFFFu); }},
+        {"a square gone and the panel's colour", [&] {
+             table.erase(table.begin());
+             over[0].col = 0xFF606060u;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame();
+        c.change();
+        const Screen changed = frame();
+        zot->Redraw();
+        const Screen whole = frame();
+        ASSERT_EQ(changed.pixels.size(), whole.pixels.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) differ += changed.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(differ, 0u);
+    }
 }
 
 }  // namespace
