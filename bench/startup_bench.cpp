@@ -8,9 +8,6 @@
 // frame, splash included) and `to_loading` (launch to the first loading frame).
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
@@ -19,6 +16,7 @@
 #include "GAME/MENU/PUZZLE.h"
 #include "ST/ST_GAME.h"
 #include "ST/platform/PlatformHeadless.h"
+#include "bench/InChild.h"
 #include "tests/gamedata/GameFolder.h"
 
 namespace {
@@ -64,21 +62,7 @@ StartTimes BootAndTime() {
 StartTimes TimeInChild() {
     testsupport::GameFolder folder(true);
     folder.AddLastPlayer("Игрок");
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        const StartTimes t = BootAndTime();
-        (void)!write(fds[1], &t, sizeof t);
-        _exit(0);  // the engine's objects live until the process ends
-    }
-    close(fds[1]);
-    StartTimes t;
-    if (read(fds[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) t = {};
-    close(fds[0]);
-    waitpid(child, nullptr, 0);
-    return t;
+    return InChild(BootAndTime).value_or(StartTimes{});
 }
 
 void BM_StartToMenu(benchmark::State& st) {

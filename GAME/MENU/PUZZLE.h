@@ -47,6 +47,8 @@ public:
     // The book's tabs for the saved puzzles and for the player's own pictures.
     static constexpr int kSavesTab = 10;
     static constexpr int kOwnTab = 11;
+    // Seconds a resting hand still snows.
+    static constexpr float kSnowSettles = 0.3f;
 
     PUZZLE();
     ~PUZZLE() override;
@@ -146,6 +148,9 @@ public:
     BUTTONACT* BtnTop = nullptr;
     ZOT::PARTIC* pcSnowCursor = nullptr;
     ZOT::PARTIC* pcBlowCursor = nullptr;
+    // Where the hand was last seen moving, and how long it has rested since.
+    ZST::iPOINT snowHand;
+    float snowRest = 0;
     PROFILE* profile = nullptr;
     PLAY_PANEL* pp = nullptr;
     FAQ_SCREEN* faqScreen = nullptr;

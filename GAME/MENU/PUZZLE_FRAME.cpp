@@ -47,6 +47,15 @@ int PUZZLE::Update(int, float) {
         pp->DropButton(PLAY_PANEL::MAG);
         return 0;
     }
+    // The snow follows a moving hand and settles once it rests: a still screen
+    // is a still picture, which the game does not draw again.
+    if (const ZST::iPOINT hand(mx, my); hand != snowHand) {
+        snowHand = hand;
+        snowRest = 0;
+        pcSnowCursor->Resume();
+    } else if ((snowRest += Game->GetDt()) > kSnowSettles) {
+        pcSnowCursor->Stoppen();
+    }
     pcSnowCursor->SetPos(static_cast<float>(mx + 24), static_cast<float>(my + 16));
     pcSnowCursor->Update(0, 0);
     pcBlowCursor->Update(0, 0);

@@ -43,6 +43,8 @@ public:
     void Feuer();
     // No new particles; the living ones finish.
     void Stoppen() { bFeuer = false; }
+    // Continuous emission again, without the burst.
+    void Resume() { bFeuer = true; }
     // Where continuous emission happens.
     void SetPos(float x, float y);
     // Unlinks and frees every dead particle.
