@@ -180,4 +180,10 @@ iFile::ZipResult iFile::ZipLoad(const char* pack, const char* name, const char* 
     return result;
 }
 
+bool iFile::ZipHolds(const char* pack, const char* name) {
+    const bool held = ZipOpen(pack) == 1 && ZipFindFile(name) == 1;
+    ZipCloze();
+    return held;
+}
+
 }  // namespace ZOT
