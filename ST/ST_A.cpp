@@ -5,6 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "ST/SmallFile.h"
+#include "ST/iFile.h"
 
 namespace ZOT {
 
@@ -17,16 +21,21 @@ void ST_A::RequireAudio() {
 
 ST_A::ST_A(const char* file) {
     RequireAudio();
-    SDL_RWops* rw = file ? SDL_RWFromFile(file, "rb") : nullptr;
-    music = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Read whole like every file the game names, then decoded from memory.
+    std::string bytes;
+    if (file && ReadSmallFile(file, iFile::kMaxEntrySize, bytes)) Decode(bytes.data(), bytes.size());
     if (!music) std::printf("Sound not decoded %s: %s\n", file ? file : "(null)", Mix_GetError());
 }
 
 ST_A::ST_A(char* data, unsigned size) {
     RequireAudio();
+    Decode(data, size);
+    if (!music) std::printf("Sound not decoded from memory: %s\n", Mix_GetError());
+}
+
+void ST_A::Decode(const char* data, std::size_t size) {
     SDL_RWops* rw = data && size ? SDL_RWFromConstMem(data, static_cast<int>(size)) : nullptr;
     music = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!music) std::printf("Sound not decoded from memory: %s\n", Mix_GetError());
 }
 
 ST_A::~ST_A() {

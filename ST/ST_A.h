@@ -2,6 +2,8 @@
 // kind of object; a sound without a sample (decoding failed) does nothing.
 #pragma once
 
+#include <cstddef>
+
 struct Mix_Chunk;
 
 namespace ZOT {
@@ -30,6 +32,9 @@ public:
 
 private:
     static void RequireAudio();
+    // The sample decoded from `size` bytes at `data` into a chunk of its own;
+    // none when they do not decode.
+    void Decode(const char* data, std::size_t size);
 };
 
 }  // namespace ZOT

@@ -14,22 +14,6 @@ namespace ZOT {
 
 namespace {
 
-// A regular file opened for reading, or -1. Not blocking: opening a pipe
-// nobody writes to would wait for ever. The type is asked of the opened file,
-// so it cannot change in between.
-int OpenRegular(const std::string& path, off_t& size) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::printf("%s refused: not a regular file\n", path.c_str());
-        ::close(fd);
-        return -1;
-    }
-    size = st.st_size;
-    return fd;
-}
-
 // Up to `limit` bytes from `fd`, which is closed.
 bool ReadAndClose(int fd, std::size_t limit, std::string& out) {
     out.clear();
@@ -55,22 +39,41 @@ void TooLong(const std::string& path, std::size_t limit) {
 
 }  // namespace
 
-bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& out) {
-    off_t size = 0;
-    const int fd = OpenRegular(path, size);
-    if (fd < 0) return false;
-    if (static_cast<std::uintmax_t>(size) > limit) {
+int OpenRegularFile(const std::string& path, std::uint64_t* size) {
+    // Not blocking: opening a pipe nobody writes to would wait for ever. The
+    // type is asked of the opened file, so it cannot change in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::printf("%s refused: not a regular file\n", path.c_str());
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (size) *size = static_cast<std::uint64_t>(st.st_size);
+    return fd;
+}
+
+FileRead ReadRegularFile(const std::string& path, std::size_t limit, std::string& out) {
+    out.clear();
+    std::uint64_t size = 0;
+    const int fd = OpenRegularFile(path, &size);
+    if (fd < 0) return errno == EINVAL ? FileRead::NotRegular : FileRead::Unreadable;
+    if (size > limit) {
         ::close(fd);
         TooLong(path, limit);
-        return false;
+        return FileRead::TooLong;
     }
     // The size said may be wrong (a file still growing, a file of the system's
     // own): what is read stays bounded all the same.
-    if (!ReadAndClose(fd, limit + 1, out)) return false;
-    if (out.size() <= limit) return true;
+    if (!ReadAndClose(fd, limit + 1, out)) return FileRead::Unreadable;
+    if (out.size() <= limit) return FileRead::Ok;
     TooLong(path, limit);
     out.clear();
-    return false;
+    return FileRead::TooLong;
 }
 
 bool LoadXmlFile(pugi::xml_document& doc, const std::string& path) {

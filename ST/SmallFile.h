@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace pugi {
@@ -17,11 +18,22 @@ namespace ZOT {
 // save of thousands of pieces, years of results.
 inline constexpr std::size_t kMaxXmlFile = 16u << 20;
 
-// A regular file of at most `limit` bytes, whole. False, with a line on the
-// standard output, for anything that is not a regular file and for a longer
-// file, which is refused before it is read; false without one when the file
-// cannot be opened or read.
-bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& out);
+// Every file the game reads by name is opened here: without blocking (a pipe
+// opens at once), close-on-exec, and only when the opened file is a regular
+// one. The descriptor blocks again afterwards, so it reads like any other.
+// -1, with a line on the standard output, for anything but a regular file;
+// -1 without one when it cannot be opened. `size`, when given, gets its size.
+int OpenRegularFile(const std::string& path, std::uint64_t* size = nullptr);
+
+enum class FileRead { Ok, Unreadable, NotRegular, TooLong };
+
+// A regular file of at most `limit` bytes, whole. A longer file is refused
+// before it is read, with a line on the standard output.
+FileRead ReadRegularFile(const std::string& path, std::size_t limit, std::string& out);
+// The same, for a caller that needs no reason.
+inline bool ReadSmallFile(const std::string& path, std::size_t limit, std::string& out) {
+    return ReadRegularFile(path, limit, out) == FileRead::Ok;
+}
 
 // An XML file of at most kMaxXmlFile bytes, parsed with the default options.
 // False when it cannot be read or parsed; `doc` is then empty.

@@ -2,6 +2,7 @@
 #include "ST/iFile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,9 +79,11 @@ int iFile::CreateNewEmptyFile(const char* path) const {
 
 char* iFile::FileRead(const char* path) const {
     if (!path) return nullptr;
-    std::FILE* f = std::fopen(path, "ab");  // a missing file is created empty
-    if (!f) return nullptr;
-    std::fclose(f);
+    // A missing file is created empty. Opened to read, without blocking: a
+    // pipe at its place would wait for a writer.
+    const int fd = ::open(path, O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    ::close(fd);
     std::string text;
     if (!ReadWholeFile(path, text)) return nullptr;
     return CopyText(text);

@@ -35,6 +35,9 @@ public:
     // The whole sequence for one entry. The pack is closed again whatever happened;
     // zipdata holds the entry only on Ok, until ZipClearData.
     ZipResult ZipLoad(const char* pack, const char* name, const char* password);
+    // Whether `pack` opens and lists an entry `name` of a size it may have;
+    // nothing of the entry is read.
+    bool ZipHolds(const char* pack, const char* name);
     unsigned long ZipDataSize() const { return zipSize; }
     void ZipSetCurrentPack(const char* pack) { ZipCurrentPack = pack; }
     void ZipSetCurrentPass(const char* pass) { ZipCurrentPass = pass; }

@@ -1,6 +1,7 @@
 // Reading entries out of zip packs: minizip finds an entry and hands over its
 // stored bytes; deciphering, inflating and checking them happen here.
 #include <minizip/unzip.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "ST/SmallFile.h"
 #include "ST/ZipCipher.h"
 #include "ST/iFile.h"
 
@@ -17,6 +19,17 @@ namespace ZOT {
 namespace {
 
 unzFile Zip(void* handle) { return static_cast<unzFile>(handle); }
+
+// minizip's own stream functions, but the pack opened like every file the
+// game reads by name: a pipe or a device at its place is refused at once.
+voidpf ZCALLBACK OpenPack(voidpf, const void* path, int mode) {
+    if (!path || (mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) return nullptr;
+    const int fd = OpenRegularFile(static_cast<const char*>(path));
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
 
 // The entry's bytes as stored: compressed and, for a protected entry, ciphered.
 bool ReadRawEntry(unzFile zip, std::size_t size, std::string& out) {
@@ -58,7 +71,10 @@ bool Inflate(const std::string& raw, std::size_t start, char* out, std::size_t s
 int iFile::ZipOpen(const char* pack) {
     ZipCloze();
     if (!pack) return -1;
-    zipfile = unzOpen64(pack);
+    zlib_filefunc64_def io;
+    fill_fopen64_filefunc(&io);
+    io.zopen64_file = OpenPack;
+    zipfile = unzOpen2_64(pack, &io);
     if (!zipfile) {
         std::printf("Zip open error %s\n", pack);
         return -1;
@@ -162,6 +178,12 @@ iFile::ZipResult iFile::ZipLoad(const char* pack, const char* name, const char* 
                                                           : ZipResult::Ok;
     ZipCloze();
     return result;
+}
+
+bool iFile::ZipHolds(const char* pack, const char* name) {
+    const bool held = ZipOpen(pack) == 1 && ZipFindFile(name) == 1;
+    ZipCloze();
+    return held;
 }
 
 }  // namespace ZOT

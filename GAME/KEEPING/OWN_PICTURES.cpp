@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "GAME/GLOBAL_VARIBLES.h"
@@ -62,22 +62,25 @@ bool Write(const fs::path& path, const ZOT::DecodedImage& img, int quality) {
     return ZOT::EncodeJpeg(img, quality, bytes) && ZOT::WriteFileAtomically(path.string(), bytes);
 }
 
-// A picture that decodes, or why it is refused.
-OwnAdd Read(const std::string& source, ZOT::DecodedImage& img) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::path(source), ec)) return OwnAdd::Unreadable;
-    std::vector<unsigned char> bytes;
-    if (!ZOT::ReadImageFile(source.c_str(), bytes)) {
-        // An empty file, one denied to us, or one too big for any picture.
-        if (!std::ifstream(fs::path(source), std::ios::binary)) return OwnAdd::Unreadable;
-        return fs::file_size(fs::path(source), ec) == 0 ? OwnAdd::NotPicture : OwnAdd::TooBig;
+// A picture that decodes and keeps a playable shorter side once fitted in
+// `box`, or why it is refused.
+OwnAdd Read(const std::string& source, ZST::iPOINT box, ZOT::DecodedImage& img) {
+    std::string file;
+    switch (ZOT::ReadImageFile(source.c_str(), file)) {
+        case ZOT::FileRead::Ok: break;
+        case ZOT::FileRead::TooLong: return OwnAdd::TooBig;
+        case ZOT::FileRead::Unreadable:
+        case ZOT::FileRead::NotRegular: return OwnAdd::Unreadable;
     }
-    if (ZOT::PictureKindOf(bytes.data(), bytes.size()) == ZOT::PictureKind::None) return OwnAdd::NotPicture;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    if (ZOT::PictureKindOf(bytes, file.size()) == ZOT::PictureKind::None) return OwnAdd::NotPicture;
     int w = 0, h = 0;
-    if (!ZOT::ReadImageInfo(bytes.data(), bytes.size(), w, h) || w <= 0 || h <= 0) return OwnAdd::Damaged;
+    if (!ZOT::ReadImageInfo(bytes, file.size(), w, h) || w <= 0 || h <= 0) return OwnAdd::Damaged;
     if (!ZOT::PictureSizeAllowed(w, h)) return OwnAdd::TooBig;
     if (std::min(w, h) < kOwnMinSide) return OwnAdd::TooSmall;
-    return ZOT::DecodeImage(bytes.data(), bytes.size(), img) ? OwnAdd::Added : OwnAdd::Damaged;
+    const ZOT::FittedSize kept = ZOT::FitInside(w, h, box.x, box.y);
+    if (std::min(kept.w, kept.h) < kOwnMinSide) return OwnAdd::TooNarrow;
+    return ZOT::DecodeImage(bytes, file.size(), img) ? OwnAdd::Added : OwnAdd::Damaged;
 }
 
 }  // namespace
@@ -117,7 +120,7 @@ std::string OwnStem(std::string_view path) {
 
 OwnAdd AddOwnPicture(const std::string& playerDir, const std::string& source, ZST::iPOINT box, OwnPicture* added) {
     ZOT::DecodedImage img;
-    if (const OwnAdd why = Read(source, img); why != OwnAdd::Added) return why;
+    if (const OwnAdd why = Read(source, box, img); why != OwnAdd::Added) return why;
     ZOT::FlattenOnWhite(img);
     const ZOT::DecodedImage kept = ZOT::ShrinkToFit(img, box.x, box.y);
     const ZOT::DecodedImage thumb = ZOT::ShrinkToFit(kept, kOwnThumbSide, kOwnThumbSide);
@@ -135,6 +138,12 @@ OwnAdd AddOwnPicture(const std::string& playerDir, const std::string& source, ZS
     ZOT::LogDebug("Own picture %s added as %s (%ix%i)\n", source.c_str(), p.picture.c_str(), kept.w, kept.h);
     if (added) *added = std::move(p);
     return OwnAdd::Added;
+}
+
+OwnAdd CheckOwnPicture(const std::string& path) {
+    ZOT::DecodedImage img;
+    // A kept picture is already fitted: it is checked at its own size.
+    return Read(path, ZST::iPOINT(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()), img);
 }
 
 std::vector<OwnPicture> ListOwnPictures(const std::string& playerDir) {
@@ -170,6 +179,7 @@ const char* OwnAddMessage(OwnAdd result) {
         case OwnAdd::Unreadable: return chTEXT_OWN_UNREADABLE;
         case OwnAdd::NotPicture: return chTEXT_OWN_NOT_PICTURE;
         case OwnAdd::TooSmall: return chTEXT_OWN_TOO_SMALL;
+        case OwnAdd::TooNarrow: return chTEXT_OWN_TOO_NARROW;
         case OwnAdd::TooBig: return chTEXT_OWN_TOO_BIG;
         case OwnAdd::Damaged: return chTEXT_OWN_DAMAGED;
         case OwnAdd::NotWritten: return chTEXT_OWN_NOT_WRITTEN;

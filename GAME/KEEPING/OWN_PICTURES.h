@@ -15,12 +15,16 @@ namespace GAME {
 
 // The folder's name inside the player's folder.
 inline constexpr const char* kOwnFolder = "Мои картинки";
-// A side shorter than this leaves too little picture for even the fewest pieces.
+// The shortest side a kept picture may have, once fitted to the screen: the
+// fewest pieces the set-up screen offers along a side (3) are still pieces of
+// some 65 pixels a hand can take and an eye can place.
 inline constexpr int kOwnMinSide = 200;
 // The thumbnail's longer side: the size of the book's own thumbnails.
 inline constexpr int kOwnThumbSide = 200;
 
-enum class OwnAdd { Added, Unreadable, NotPicture, TooSmall, TooBig, Damaged, NotWritten };
+// TooNarrow: large enough, but of a shape that leaves the shorter side under
+// kOwnMinSide once the longer one fits the screen.
+enum class OwnAdd { Added, Unreadable, NotPicture, TooSmall, TooNarrow, TooBig, Damaged, NotWritten };
 
 struct OwnPicture {
     std::string picture;    // full paths
@@ -44,6 +48,10 @@ std::string OwnStem(std::string_view path);
 // leaves the folder as it was.
 OwnAdd AddOwnPicture(const std::string& playerDir, const std::string& source, ZST::iPOINT box,
                      OwnPicture* added);
+// Whether the picture kept at `path` is still one AddOwnPicture would keep:
+// a regular file of a whole PNG or JPEG that decodes, at least kOwnMinSide a
+// side. Added when it is, else why not.
+OwnAdd CheckOwnPicture(const std::string& path);
 // The player's own pictures that have their thumbnail, oldest first.
 std::vector<OwnPicture> ListOwnPictures(const std::string& playerDir);
 // Both files gone; false when the picture is still there.

@@ -134,6 +134,7 @@ bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) 
         s.imgAdr = dir + s.imgAdr;
         s.imgSmAdr = dir + s.imgSmAdr;
         if (!ZOT::ifile.CheckFileExist(s.imgAdr.c_str())) return Refuse(reason, kOwnPictureGone);
+        if (CheckOwnPicture(s.imgAdr) != OwnAdd::Added) return Refuse(reason, chTEXT_SAVE_PICTURE_DAMAGED);
     } else if (!PictureInPack(s.packAdr, s.imgAdr)) {
         return Refuse(reason, kPictureMissing);
     }

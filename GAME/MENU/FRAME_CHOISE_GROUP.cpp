@@ -4,7 +4,9 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/PackScope.h"
+#include "ST/iFile.h"
 #include "gfx/HELPERS/ZFONT.h"
 
 FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures, const char* thumbPack,
@@ -20,6 +22,9 @@ FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(const GAME::PUZZLE_CATEGORY& pictures, co
         for (const GAME::PUZZLE_ITEM& p : pictures) {
             auto frame = std::make_unique<FRAME>(p.adrSm.c_str(), p.amount, p.rot);
             frame->adrFm = p.adrFm;
+            // A picture no pack holds would be cut from the stand-in texture.
+            if (picturePack && !ZOT::ifile.ZipHolds(picturePack, p.adrFm.c_str()))
+                GAME::GreyOut(*frame, GAME::kPictureMissing);
             vFrameList.push_back(std::move(frame));
         }
     }
@@ -81,5 +86,6 @@ void FRAME_CHOISE_GROUP::Render() {
 
 FRAME* FRAME_CHOISE_GROUP::Selected() const {
     if (numpushed < 0 || numpushed >= static_cast<int>(vFrameList.size())) return nullptr;
-    return vFrameList[static_cast<std::size_t>(numpushed)].get();
+    FRAME* frame = vFrameList[static_cast<std::size_t>(numpushed)].get();
+    return frame->fault.empty() ? frame : nullptr;
 }

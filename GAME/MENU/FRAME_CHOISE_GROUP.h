@@ -1,6 +1,8 @@
 // One category of the puzzle book: its pictures as thumbnails in the order of
 // the puzzle list, a spread of eight at a time, with page buttons and a page
-// counter. A click selects a thumbnail, a double click asks to start it.
+// counter. A click selects a thumbnail, a double click asks to start it. A
+// picture the pack does not hold is shown greyed with the reason and is never
+// started.
 #pragma once
 
 #include <memory>
@@ -29,7 +31,8 @@ public:
     // list) was pressed; kDoubleClick when it was double-clicked; else 0.
     int Update();
     void Render();
-    // The thumbnail a start takes, or null in an empty category.
+    // The thumbnail a start takes, or null in an empty category and for a
+    // picture that is greyed (its pack does not hold it).
     FRAME* Selected() const;
     // Selects thumbnail i and shows its spread.
     void Select(int i);

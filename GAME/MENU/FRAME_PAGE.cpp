@@ -1,15 +1,21 @@
 #include "GAME/MENU/FRAME_PAGE.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/WIDGETS/CENTRED_TEXT.h"
+#include "gfx/HELPERS/ZFONT.h"
 #include "gfx/HELPERS/BOTTONMAP4.h"
 #include "ST/Log.h"
 
 namespace GAME {
 
 namespace {
+
+// A thumbnail that cannot be started is drawn darker.
+constexpr ZOT::ZOTCOLOR kGreyed = 0xFF707070u;
 
 // A plate as large as the thumbnail plus the border, turned like it, drawn at
 // `scale`. The shared sprite keeps its own scale and turn for other screens.
@@ -28,6 +34,11 @@ PageArea FramePageArea(int w, int h) {
             static_cast<int>(W * BOOKOPTSIZEDRX) - offsetfrompage, static_cast<int>(H * BOOKOPTSIZEDRY) - 40};
 }
 
+void GreyOut(FRAME& frame, std::string reason) {
+    frame.fault = std::move(reason);
+    frame.SetColor(kGreyed);
+}
+
 void PlaceFrames(const FrameList& frames, const PageArea& area) {
     ZOT::LogDebug("Saves reset...\n");
     // Clear of the tabs on the left page; the right page keeps the same
@@ -37,6 +48,7 @@ void PlaceFrames(const FrameList& frames, const PageArea& area) {
     const auto F = static_cast<float>(f), L = static_cast<float>(l);
     const auto offset = static_cast<float>(C_COUNTPIXELFORFRAMESOFFSET);
     for (std::size_t k = 0; k < frames.size(); ++k) {
+        if (!frames[k]) continue;
         const int e = static_cast<int>(k % kFramesPerPage) + 1;
         const bool upper = e <= 4;
         const int column = upper ? e : e - 4;
@@ -71,6 +83,17 @@ void RenderFramePage(const FrameList& frames, int numPage, int selected) {
         frame.RenderHint();
     }
     zot->SetAnisotropic(false);
+    // The reason a thumbnail cannot be started, light on its grey square and
+    // made small enough to stay inside it.
+    const int colour = comix->GetColor();
+    comix->SetColor(static_cast<int>(0xFFFFFFFFu));
+    for (int i = numPage * kFramesPerPage; i <= LastOnPage(frames, numPage); ++i) {
+        const FRAME& frame = *frames[static_cast<std::size_t>(i)];
+        if (frame.fault.empty()) continue;
+        RenderFittedLines(*comix, static_cast<int>(frame.pos.x), static_cast<int>(frame.pos.y), frame.fault.c_str(),
+                          (frame.data.v[2].x - frame.data.v[0].x) * frame.size.x - 12);
+    }
+    comix->SetColor(colour);
 }
 
 }  // namespace GAME

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GAME/MENU/FRAME.h"
@@ -24,14 +25,18 @@ struct PageArea {
 
 // The area the thumbnails take on the book's pages on a w x h screen.
 PageArea FramePageArea(int w, int h);
-// Every thumbnail to its place on its spread, sized by the column width.
+// Every thumbnail to its place on its spread, sized by the column width; a
+// place whose thumbnail is not made yet (null) is passed over.
 void PlaceFrames(const FrameList& frames, const PageArea& area);
 // The index of the last thumbnail on spread `numPage`.
 int LastOnPage(const FrameList& frames, int numPage);
 // Each button is active only where it leads to another spread.
 void CheckPageButtons(const FrameList& frames, int numPage, ZBUTTONMAP4& forward, ZBUTTONMAP4& backward);
+// Marks a thumbnail that cannot be started: drawn darker, with `reason` (a few
+// short lines) written over it.
+void GreyOut(FRAME& frame, std::string reason);
 // Spread `numPage`: every thumbnail on a white plate with its info box, the
-// selected one over a shadow.
+// selected one over a shadow, the reason over each greyed one.
 void RenderFramePage(const FrameList& frames, int numPage, int selected);
 
 }  // namespace GAME

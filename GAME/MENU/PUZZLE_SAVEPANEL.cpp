@@ -10,18 +10,14 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
-#include "GAME/WIDGETS/CENTRED_TEXT.h"
 #include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/PackScope.h"
 #include "ST/iFile.h"
-#include "gfx/HELPERS/ZFONT.h"
 #include "ST/Log.h"
 
 namespace {
 
 constexpr std::string_view kExtension = ".pzl";
-// A save that cannot be started is drawn darker.
-constexpr ZOT::ZOTCOLOR kGreyed = 0xFF707070u;
 
 // The number of a save file named "<number>.pzl".
 bool SaveNumber(std::string_view name, int& number) {
@@ -49,6 +45,40 @@ std::vector<std::string> SaveFiles(const char* folder) {
     return names;
 }
 
+// The thumbnail of the save at `path`; greyed with the reason when it cannot
+// be started.
+std::unique_ptr<FRAME> ReadSave(const std::string& path) {
+    // A refused save keeps an empty record: its thumbnail only carries the reason.
+    GAME::SAVE_FILE save;
+    std::string fault;
+    bool usable = GAME::ReadSaveFile(path, save, &fault);
+    // The tab also needs the thumbnail, which a board does not; an own
+    // picture's lies beside it.
+    const bool own = usable && save.OwnPicture();
+    if (usable && !(own ? ZOT::ifile.CheckFileExist(save.imgSmAdr.c_str())
+                        : GAME::PictureInPack(C_NAME_PACK_IMAGE_PREV, save.imgSmAdr))) {
+        usable = false;
+        fault = GAME::kPictureMissing;
+    }
+    std::unique_ptr<FRAME> frame;
+    {
+        GAME::PackScope pack(own ? nullptr : C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        frame = std::make_unique<FRAME>(save.imgSmAdr.c_str(), save.rotata, save.minCount);
+    }
+    frame->adrFm = save.imgAdr;
+    frame->adrSave = path;
+    if (usable) {
+        frame->info.SetPercent(GAME::SavePercent(save.regCg, frame->info._amount));
+    } else {
+        std::printf("Save not usable %s: %s\n", path.c_str(), fault.c_str());
+        GAME::GreyOut(*frame, fault);
+        // Its picture did not load and has the size of whatever loaded last:
+        // a plate of a photo's shape holds the reason readably.
+        frame->texture_size = ZST::iPOINT(4, 3);
+    }
+    return frame;
+}
+
 }  // namespace
 
 PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL() {
@@ -61,44 +91,26 @@ PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL() {
 
 int PUZZLE_SAVEPANEL::Fill(const char* folder) {
     ZOT::LogDebug("Adr in fill %s\n", folder);
-    int added = 0;
+    // Only the names: a save is read when its spread is first shown, so a
+    // player with hundreds of them does not wait for all at every visit to the menu.
     for (const std::string& name : SaveFiles(folder)) {
-        const std::string path = std::string(folder) + name;
-        // A refused save keeps an empty record: its thumbnail only carries the reason.
-        GAME::SAVE_FILE save;
-        std::string fault;
-        bool usable = GAME::ReadSaveFile(path, save, &fault);
-        // The tab also needs the thumbnail, which a board does not; an own
-        // picture's lies beside it.
-        const bool own = usable && save.OwnPicture();
-        if (usable && !(own ? ZOT::ifile.CheckFileExist(save.imgSmAdr.c_str())
-                            : GAME::PictureInPack(C_NAME_PACK_IMAGE_PREV, save.imgSmAdr))) {
-            usable = false;
-            fault = GAME::kPictureMissing;
-        }
-        std::unique_ptr<FRAME> frame;
-        {
-            GAME::PackScope pack(own ? nullptr : C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
-            frame = std::make_unique<FRAME>(save.imgSmAdr.c_str(), save.rotata, save.minCount);
-        }
-        frame->adrFm = save.imgAdr;
-        frame->adrSave = path;
-        if (usable) {
-            frame->info.SetPercent(GAME::SavePercent(save.regCg, frame->info._amount));
-        } else {
-            frame->fault = fault;
-            std::printf("Save not usable %s: %s\n", path.c_str(), fault.c_str());
-            frame->SetColor(kGreyed);
-            // Its picture did not load and has the size of whatever loaded last:
-            // a plate of a photo's shape holds the reason readably.
-            frame->texture_size = ZST::iPOINT(4, 3);
-        }
-        vFrameList.push_back(std::move(frame));
-        ++added;
+        paths.push_back(std::string(folder) + name);
+        vFrameList.push_back(nullptr);
     }
     KeepInRange();
     CheckButtons();
-    return added;
+    return static_cast<int>(paths.size());
+}
+
+void PUZZLE_SAVEPANEL::ReadShownPage() {
+    bool read = false;
+    for (int i = numPage * GAME::kFramesPerPage; i <= GAME::LastOnPage(vFrameList, numPage); ++i) {
+        std::unique_ptr<FRAME>& frame = vFrameList[static_cast<std::size_t>(i)];
+        if (frame) continue;
+        frame = ReadSave(paths[static_cast<std::size_t>(i)]);
+        read = true;
+    }
+    if (read) Reset(area);
 }
 
 void PUZZLE_SAVEPANEL::Clear() {
@@ -106,12 +118,14 @@ void PUZZLE_SAVEPANEL::Clear() {
     if (vFrameList.empty()) return;
     ZOT::LogDebug("Clearing... %zu\n", vFrameList.size());
     vFrameList.clear();
+    paths.clear();
     ZOT::LogDebug("Clear ok\n");
 }
 
 void PUZZLE_SAVEPANEL::SetPos(int w, int h) {
+    area = GAME::FramePageArea(w, h);
     if (vFrameList.empty()) return;
-    Reset(GAME::FramePageArea(w, h));
+    Reset(area);
 }
 
 void PUZZLE_SAVEPANEL::Reset(const GAME::PageArea& a) {
@@ -137,6 +151,7 @@ void PUZZLE_SAVEPANEL::KeepInRange() {
 
 int PUZZLE_SAVEPANEL::Update() {
     if (vFrameList.empty()) return -1;
+    ReadShownPage();
     // Every thumbnail is asked, so where hit boxes overlap the later one wins.
     for (int i = numPage * GAME::kFramesPerPage; i <= GAME::LastOnPage(vFrameList, numPage); ++i)
         if (vFrameList[static_cast<std::size_t>(i)]->Update(0, 0) != 0) numpushed = i;
@@ -147,6 +162,7 @@ int PUZZLE_SAVEPANEL::Update() {
         numPage += turn;
         numpushed = numPage * GAME::kFramesPerPage;
         CheckButtons();
+        ReadShownPage();
     }
     if (del->Update(0, 0) == 1 && DeleteSave(-1) != 0) return -1;
     return 0;
@@ -155,7 +171,7 @@ int PUZZLE_SAVEPANEL::Update() {
 int PUZZLE_SAVEPANEL::DeleteSave(int n) {
     const int k = n == -1 ? numpushed : n;
     if (k < 0 || k >= static_cast<int>(vFrameList.size())) return 0;
-    const std::string path = vFrameList[static_cast<std::size_t>(k)]->adrSave;
+    const std::string path = paths[static_cast<std::size_t>(k)];
     ZOT::LogDebug("Deleting... %s\n", path.c_str());
     ZOT::ifile.FileDel(path.c_str());
     // A file that is gone, by this delete or before it, is deleted; one that is
@@ -166,6 +182,7 @@ int PUZZLE_SAVEPANEL::DeleteSave(int n) {
         return 0;
     }
     vFrameList.erase(vFrameList.begin() + k);
+    paths.erase(paths.begin() + k);
     ZOT::LogDebug("Erasing...\n");
     // The selection stays on its save, or moves to the one before the deleted
     // one.
@@ -179,18 +196,8 @@ int PUZZLE_SAVEPANEL::DeleteSave(int n) {
 
 void PUZZLE_SAVEPANEL::Render() {
     if (vFrameList.empty()) return;
+    ReadShownPage();
     GAME::RenderFramePage(vFrameList, numPage, numpushed);
-    // The reason a save cannot be opened, light on its grey square and made
-    // small enough to stay inside it.
-    const int colour = comix->GetColor();
-    comix->SetColor(static_cast<int>(0xFFFFFFFFu));
-    for (int i = numPage * GAME::kFramesPerPage; i <= GAME::LastOnPage(vFrameList, numPage); ++i) {
-        const FRAME& frame = *vFrameList[static_cast<std::size_t>(i)];
-        if (frame.fault.empty()) continue;
-        GAME::RenderFittedLines(*comix, static_cast<int>(frame.pos.x), static_cast<int>(frame.pos.y),
-                                frame.fault.c_str(), (frame.data.v[2].x - frame.data.v[0].x) * frame.size.x - 12);
-    }
-    comix->SetColor(colour);
     forward->Render(0);
     backward->Render(0);
     del->Render(0);
@@ -199,5 +206,5 @@ void PUZZLE_SAVEPANEL::Render() {
 FRAME* PUZZLE_SAVEPANEL::Selected() const {
     if (numpushed < 0 || numpushed >= static_cast<int>(vFrameList.size())) return nullptr;
     FRAME* frame = vFrameList[static_cast<std::size_t>(numpushed)].get();
-    return frame->fault.empty() ? frame : nullptr;
+    return frame && frame->fault.empty() ? frame : nullptr;
 }

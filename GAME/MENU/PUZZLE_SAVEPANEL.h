@@ -8,6 +8,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GAME/MENU/FRAME_PAGE.h"
 #include "gfx/HELPERS/BOTTONATION.h"
@@ -19,9 +21,11 @@ public:
     // afterwards.
     PUZZLE_SAVEPANEL();
 
-    // Adds a thumbnail for every numbered ".pzl" file in `folder` (ending in a
+    // Adds a place for every numbered ".pzl" file in `folder` (ending in a
     // separator), in the order of their numbers, and returns how many. The
-    // caller lays them out with SetPos.
+    // caller lays them out with SetPos. Nothing is read yet: the saves of a
+    // spread are read, and their thumbnails made, when it is first shown
+    // (by Update or Render); until then their places in vFrameList are null.
     int Fill(const char* folder);
     void Clear();
     // Lays the thumbnails out on the book's pages of a w x h screen.
@@ -36,7 +40,8 @@ public:
     // save before it. 1 when the file was deleted, 0 when it was not (the
     // thumbnail stays), -1 when it was and the list is now empty.
     int DeleteSave(int n);
-    // The save a start takes, or null: none selected, or it cannot be started.
+    // The save a start takes, or null: none selected, not read yet, or it
+    // cannot be started.
     FRAME* Selected() const;
 
     int numpushed = 0;  // index of the selected save in the whole list
@@ -47,6 +52,11 @@ public:
 
 private:
     void Reset(const GAME::PageArea& a);
+    // Reads the saves of the spread shown that are not read yet.
+    void ReadShownPage();
     // Selection and page inside the list after it changed.
     void KeepInRange();
+
+    std::vector<std::string> paths;  // of every save, as vFrameList
+    GAME::PageArea area{0, 0, 0, 0};
 };

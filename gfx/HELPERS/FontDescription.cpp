@@ -4,6 +4,7 @@
 #include <optional>
 #include <pugixml.hpp>
 
+#include "ST/SmallFile.h"
 #include "ST/XmlNumber.h"
 #include "ST/iFile.h"
 
@@ -26,7 +27,7 @@ bool LoadDocument(const char* adr, pugi::xml_document& doc) {
             case iFile::ZipResult::NotFound: break;  // not in the pack: the file may be on disk
         }
     }
-    return static_cast<bool>(doc.load_file(adr));
+    return LoadXmlFile(doc, adr);
 }
 
 // The attribute as a whole number within [lo, hi], or nothing.

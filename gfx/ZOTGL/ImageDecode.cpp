@@ -5,19 +5,16 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <new>
 #include <string>
 
+#include "ST/iFile.h"
 #include "gfx/ZOTGL/PictureFormat.h"
 #include "gfx/ZOTGL/TextureStore.h"
 
 namespace ZOT {
 
 namespace {
-
-// No picture of the game comes near this; a bigger file is refused unread.
-constexpr std::size_t kMaxFileBytes = 256u * 1024 * 1024;
 
 bool CopyRows(SDL_Surface* argb, DecodedImage& out) {
     const std::size_t w = static_cast<std::size_t>(argb->w), h = static_cast<std::size_t>(argb->h);
@@ -83,15 +80,10 @@ bool DecodeImage(const unsigned char* data, std::size_t size, DecodedImage& out)
     return ok;
 }
 
-bool ReadImageFile(const char* path, std::vector<unsigned char>& out) {
-    if (!path) return false;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || static_cast<std::size_t>(size) > kMaxFileBytes) return false;
-    out.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+FileRead ReadImageFile(const char* path, std::string& out) {
+    // No picture of the game comes near the largest pack entry; a bigger file
+    // is refused unread.
+    return path ? ReadRegularFile(path, iFile::kMaxEntrySize, out) : FileRead::Unreadable;
 }
 
 }  // namespace ZOT

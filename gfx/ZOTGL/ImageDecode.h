@@ -3,7 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "ST/SmallFile.h"
 
 namespace ZOT {
 
@@ -33,7 +36,7 @@ bool PictureSizeAllowed(int w, int h);
 // it checked before anything is decoded. False also when the decoder fails.
 bool DecodeImage(const unsigned char* data, std::size_t size, DecodedImage& out);
 
-// The whole file; false when it cannot be read or is implausibly large for a picture.
-bool ReadImageFile(const char* path, std::vector<unsigned char>& out);
+// The whole file, when it is a regular file of a size a picture may have.
+FileRead ReadImageFile(const char* path, std::string& out);
 
 }  // namespace ZOT

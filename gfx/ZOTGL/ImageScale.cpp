@@ -42,12 +42,19 @@ std::uint32_t Pack(const float* c) {
 
 }  // namespace
 
+FittedSize FitInside(int w, int h, int maxW, int maxH) {
+    if (w <= 0 || h <= 0 || (w <= maxW && h <= maxH)) return {w, h};
+    const double scale = std::min(static_cast<double>(maxW) / w, static_cast<double>(maxH) / h);
+    const auto side = [scale](int v) { return std::max(1, static_cast<int>(std::lround(v * scale))); };
+    return {side(w), side(h)};
+}
+
 DecodedImage ShrinkToFit(const DecodedImage& src, int maxW, int maxH) {
-    if (src.w <= 0 || src.h <= 0 || (src.w <= maxW && src.h <= maxH)) return src;
-    const double scale = std::min(static_cast<double>(maxW) / src.w, static_cast<double>(maxH) / src.h);
+    const FittedSize fit = FitInside(src.w, src.h, maxW, maxH);
+    if (fit.w == src.w && fit.h == src.h) return src;
     DecodedImage out;
-    out.w = std::max(1, static_cast<int>(std::lround(src.w * scale)));
-    out.h = std::max(1, static_cast<int>(std::lround(src.h * scale)));
+    out.w = fit.w;
+    out.h = fit.h;
     out.pixels.resize(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h));
     const auto columns = Spans(src.w, out.w), rows = Spans(src.h, out.h);
     // One output row at a time: its source rows, each narrowed first, summed

@@ -7,6 +7,12 @@
 
 namespace ZOT {
 
+struct FittedSize {
+    int w, h;
+};
+// The size ShrinkToFit gives a w x h picture, without any pixels.
+FittedSize FitInside(int w, int h, int maxW, int maxH);
+
 // The picture shrunk to fit inside maxW x maxH with its aspect ratio kept (each
 // side rounded to whole pixels, at least one). A picture that already fits is
 // returned as it is: enlarging adds nothing but blur.

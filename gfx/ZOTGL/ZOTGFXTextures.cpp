@@ -19,9 +19,9 @@ ZOTTEX Decode(TextureStore& store, const unsigned char* data, std::size_t size, 
 }
 
 ZOTTEX LoadFile(TextureStore& store, const char* path, ZST::iPOINT& wh) {
-    std::vector<unsigned char> bytes;
-    if (!ReadImageFile(path, bytes)) return 0;
-    return Decode(store, bytes.data(), bytes.size(), wh);
+    std::string bytes;
+    if (ReadImageFile(path, bytes) != FileRead::Ok) return 0;
+    return Decode(store, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), wh);
 }
 
 }  // namespace

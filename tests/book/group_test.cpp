@@ -7,6 +7,7 @@
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/MENU/FRAME_CHOISE_GROUP.h"
 #include "gfx/HELPERS/ZFONT.h"
 #include "tests/book/BookTest.h"
@@ -166,4 +167,42 @@ TEST_F(GroupTest, PlateUnderEveryThumbnailShadowUnderTheSelectedOneBothTurnedLik
     const auto turned = std::count_if(group->vFrameList.begin(), group->vFrameList.end(),
                                       [](const auto& f) { return std::fabs(f->rot) > 0.01f; });
     EXPECT_GT(turned, 4);
+}
+
+TEST_F(GroupTest, APictureNoPackHoldsIsGreyedWithTheReasonAndNeverStarted) {
+    struct Case {
+        const char *thumbnail, *picture;
+        bool held;
+    };
+    const Case cases[] = {
+        {"landscape_lake_pre.png", "landscape_lake.png", true},
+        {"landscape_meadow_pre.png", "landscape_nowhere.png", false},  // its thumbnail alone
+        {"landscape_nowhere_pre.png", "landscape_nowhere.png", false},
+    };
+    GAME::PUZZLE_CATEGORY pictures;
+    for (const Case& c : cases) pictures.push_back({c.thumbnail, c.picture, 48, false});
+    FRAME_CHOISE_GROUP group(pictures);
+    group.SetPos(512, 384);
+    Drive(group);
+    // The small font's glyphs drawn with the group.
+    const auto written = [&] {
+        game.recorder().Clear();
+        group.Render();
+        std::size_t glyphs = 0;
+        for (const ZOT::RecordedPrimitive& p : Drawn()) glyphs += p.texture == comix->spr->GetTexture();
+        return glyphs;
+    };
+    const std::size_t withReasons = written();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].picture);
+        const FRAME& frame = *group.vFrameList[i];
+        EXPECT_EQ(frame.fault, cases[i].held ? "" : GAME::kPictureMissing);
+        EXPECT_EQ(frame.GetColor() == 0xFFFFFFFFu, cases[i].held);
+        // A double click asks to start it; the menu starts only what Selected gives.
+        player.DoubleClick(At(frame).x, At(frame).y);
+        EXPECT_EQ(group.numpushed, static_cast<int>(i));
+        EXPECT_EQ(group.Selected(), cases[i].held ? &frame : nullptr);
+    }
+    for (auto& frame : group.vFrameList) frame->fault.clear();
+    EXPECT_GT(withReasons, written()) << "the reasons are written on the book";
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -114,6 +115,9 @@ TEST(PlainFiles, ReadCreateDeleteAndLines) {
     EXPECT_EQ(ifile.FileDel(path.c_str()), 0);
     EXPECT_EQ(ifile.FileDel(path.c_str()), 1);
     EXPECT_EQ(ifile.FileRead((dir / "no/such/dir").c_str()), nullptr);
+    // A pipe nobody writes to is refused at once instead of waited on.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    EXPECT_EQ(ifile.FileRead((dir / "pipe").c_str()), nullptr);
 }
 
 TEST(PlainFiles, DocumentsFolderFollowsXdg) {

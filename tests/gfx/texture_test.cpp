@@ -107,7 +107,8 @@ TEST_F(TextureTest, PicturesLoadAsArgbWordsAndBadOnesFallBackToTheDefault) {
 
     EXPECT_EQ(zot().GetTextureWH(zot().TextureLoad((dir / "wide.png").c_str())), ZST::iPOINT(16384, 1));
 
-    // A file that was read but is no picture the game takes says why first.
+    // A file that was read but is no picture the game takes, or that is no
+    // file at all, says why first (after its name, for what is no file).
     const struct {
         const char* name;
         const char* why;
@@ -115,13 +116,14 @@ TEST_F(TextureTest, PicturesLoadAsArgbWordsAndBadOnesFallBackToTheDefault) {
                 {"half.png", "Picture refused: PNG chunk at byte 33 claims 33 bytes, past the end of the file\n"},
                 {"text.png", "Picture refused: no whole PNG or JPEG header\n"},
                 {"huge.png", "Picture refused: 20000 x 2 pixels is not a size the game can show\n"},
-                {"", ""}};
+                {"", " refused: not a regular file\n"}};
     for (const auto& bad : bads) {
         const std::string path = (dir / bad.name).string();
+        const std::string why = bad.why[0] == ' ' ? path + bad.why : bad.why;
         zot().lastTextureInfo = ZST::iPOINT(11, 22);
         testing::internal::CaptureStdout();
         EXPECT_EQ(zot().TextureLoad(path.c_str()), zot().defaultTexture) << bad.name;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), bad.why + ("\n\nTextue not load " + path + "\n"));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), why + "\n\nTextue not load " + path + "\n");
         EXPECT_EQ(zot().lastTextureInfo, ZST::iPOINT(11, 22)) << "a failed load leaves the last size";
     }
 }

@@ -38,6 +38,11 @@ TEST_F(OwnGame, DroppedPicturesAreKeptShrunkWithThumbnailsOrExplained) {
         {MakeFile("огромная.png", huge), &chTEXT_OWN_TOO_BIG},
         {(outside / "нет такой.jpg").string(), &chTEXT_OWN_UNREADABLE},
         {MakeFile("пустой.png", ""), &chTEXT_OWN_NOT_PICTURE},
+        // Fitted to the board (798 x 599 here), the shorter side must stay a
+        // side pieces can be cut from.
+        {MakePicture("полоса.png", 1596, 400, Format::Png), nullptr, 798, 200},
+        {MakePicture("панорама.png", 16384, 200, Format::Png), &chTEXT_OWN_TOO_NARROW},
+        {MakePicture("башня.jpg", 300, 1200, Format::Jpeg), &chTEXT_OWN_TOO_NARROW},
     };
     std::size_t kept = 0;
     for (const Case& k : cases) {
@@ -77,7 +82,8 @@ TEST_F(OwnGame, DroppedPicturesAreKeptShrunkWithThumbnailsOrExplained) {
     }
     // Two pictures of the same name are both kept, under names of their own.
     EXPECT_EQ(OwnFiles(), (std::vector<std::string>{"дача у реки 2.jpg", "дача у реки 2.mini.jpg", "дача у реки.jpg",
-                                                    "дача у реки.mini.jpg", "портрет.jpg", "портрет.mini.jpg"}));
+                                                    "дача у реки.mini.jpg", "полоса.jpg", "полоса.mini.jpg",
+                                                    "портрет.jpg", "портрет.mini.jpg"}));
 
     // On the set-up screen a file that is refused leaves it as it was; a
     // picture that is added takes its place.

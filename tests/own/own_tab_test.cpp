@@ -126,13 +126,13 @@ TEST_F(OwnGame, AnOwnPictureIsSavedResumedExactlyRemovedAndItsSaveGreyed) {
     EXPECT_TRUE(again.own->group->vFrameList.empty());
     player->Step();  // the empty tab says how to add one
 
-    // The save stays, greyed with the reason, and is not started.
+    // The save stays, greyed with the reason once its tab shows it, and is not started.
     ASSERT_TRUE(again.saves);
+    ClickOn(again.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs + 1].get());
+    ASSERT_EQ(again.numgroup, PUZZLE::kSavesTab);
     ASSERT_EQ(again.sPanel->vFrameList.size(), 1u);
     EXPECT_EQ(again.sPanel->vFrameList[0]->fault, GAME::kOwnPictureGone);
     EXPECT_NE(again.sPanel->vFrameList[0]->GetColor(), 0xFFFFFFFFu);
-    ClickOn(again.cBook->bmass[GAME::PUZZLE_BOOK::kCategoryTabs + 1].get());
-    ASSERT_EQ(again.numgroup, PUZZLE::kSavesTab);
     player->Key(0x0D);
     player->Wait(0.3f);
     EXPECT_EQ(again.MenuState, PUZZLE::MENU);

@@ -5,16 +5,21 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameGlobals.h"
 #include "GAME/MENU/PUZZLE_SAVEPANEL.h"
+#include "GAME/KEEPING/OWN_PICTURES.h"
 #include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "gfx/HELPERS/ZSPRITE.h"
+#include "gfx/ZOTGL/ImageEncode.h"
+#include "tests/support/Malformed.h"
 #include "tests/windows/WindowsTest.h"
 
 namespace fs = std::filesystem;
@@ -56,13 +61,25 @@ protected:
         for (int i = 1; i <= n; ++i) Write(std::to_string(i) + ".pzl", Save{}.Xml());
         return Refill();
     }
+    // The panel filled, laid out and shown once.
     int Refill() {
         panel->Clear();
         const int added = panel->Fill(Folder().c_str());
         panel->SetPos(1024, 768);
+        panel->Render();
         return added;
     }
     std::string Folder() const { return dir.string() + "/"; }
+    // A w x h JPEG of one colour, as the game keeps own pictures.
+    static std::string Jpeg(int w, int h) {
+        ZOT::DecodedImage img;
+        img.w = w;
+        img.h = h;
+        img.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFF3080C0u);
+        std::string bytes;
+        EXPECT_TRUE(ZOT::EncodeJpeg(img, 90, bytes));
+        return bytes;
+    }
     static std::string Read(const fs::path& p) {
         std::stringstream s;
         s << std::ifstream(p).rdbuf();
@@ -221,10 +238,10 @@ TEST_F(SavePanelTest, TrashDeletesTheSelectedSaveAndTheSelectionMovesBack) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         ASSERT_EQ(Fill(c.saves), c.saves);
+        while (panel->numPage * 8 + 7 < c.selected) ClickOn(*panel->forward);
         const std::string deleted = panel->vFrameList[static_cast<std::size_t>(c.selected)]->adrSave;
         const std::string next =
             c.selected + 1 < c.saves ? panel->vFrameList[static_cast<std::size_t>(c.selected) + 1]->adrSave : "";
-        while (panel->numPage * 8 + 7 < c.selected) ClickOn(*panel->forward);
         ClickOn(*panel->vFrameList[static_cast<std::size_t>(c.selected)]);
         EXPECT_EQ(ClickOn(*panel->del), c.result);
         EXPECT_FALSE(fs::exists(deleted));
@@ -270,4 +287,70 @@ TEST_F(SavePanelTest, FailedDeleteKeepsTheThumbnail) {
         EXPECT_EQ(panel->vFrameList[1]->adrSave, Folder() + "2.pzl");
         EXPECT_EQ(panel->numpushed, 1);
     }
+}
+
+TEST_F(SavePanelTest, AnOwnPictureThatIsNoPictureTheGameWouldKeepGreysItsSave) {
+    const fs::path own = fs::path(GAME::OwnPicturesDir(Folder()));
+    const fs::path picture = own / "сад.jpg";
+    const std::string good = Jpeg(640, 480);
+    struct Case {
+        std::string what;
+        std::function<bool(const std::string&)> make;
+        bool usable;
+    };
+    const auto file = [](std::string bytes) {
+        return [bytes](const std::string& p) {
+            testsupport::WriteBytes(p, bytes);
+            return true;
+        };
+    };
+    std::vector<Case> cases = {
+        {"the picture kept", file(good), true},
+        {"a letter", file("Дорогая бабушка, посылаю фото с дачи!\n"), false},
+        {"a picture cut short", file(good.substr(0, good.size() / 2)), false},
+        {"a picture too small to cut", file(Jpeg(120, 90)), false},
+    };
+    for (const testsupport::NoFile& n : testsupport::NoFiles()) cases.push_back({n.name, n.make, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(own);
+        testsupport::WriteBytes(own / "сад.mini.jpg", Jpeg(200, 150));
+        ASSERT_TRUE(c.make(picture.string()));
+        Write("1.pzl", Save{.picture = "сад.jpg", .small = "сад.mini.jpg", .pack = ""}.Xml());
+        testsupport::HangGuard guard({c.what, ""});
+        ASSERT_EQ(Refill(), 1);
+        const FRAME& save = *panel->vFrameList[0];
+        EXPECT_EQ(save.fault, c.usable ? "" : chTEXT_SAVE_PICTURE_DAMAGED);
+        EXPECT_EQ(panel->Selected() != nullptr, c.usable);
+    }
+}
+
+TEST_F(SavePanelTest, SavesAreReadWhenTheirSpreadIsShown) {
+    for (int i = 1; i <= 20; ++i) Write(std::to_string(i) + ".pzl", Save{}.Xml());
+    Write("18.pzl", "<Save ImgAdr=");
+    panel->Clear();
+    ASSERT_EQ(panel->Fill(Folder().c_str()), 20);
+    panel->SetPos(1024, 768);
+    EXPECT_EQ(panel->vFrameList[0], nullptr) << "nothing is read before the tab shows it";
+    EXPECT_EQ(panel->Selected(), nullptr);
+    const auto read = [&] {
+        int n = 0;
+        while (n < 20 && panel->vFrameList[static_cast<std::size_t>(n)]) ++n;
+        return n;
+    };
+    panel->Render();
+    EXPECT_EQ(read(), 8);
+    ClickOn(*panel->forward);
+    EXPECT_EQ(read(), 16);
+    EXPECT_EQ(panel->vFrameList[16], nullptr);
+    ClickOn(*panel->forward);
+    ASSERT_EQ(panel->numPage, 2);
+    EXPECT_EQ(read(), 20);
+    // A damaged save on a later spread is greyed with its reason all the same,
+    // in the place it would have had.
+    const FRAME& bad = *panel->vFrameList[17];
+    EXPECT_EQ(bad.fault, "Файл\nповреждён");
+    EXPECT_EQ(At(bad), At(*panel->vFrameList[1]));
+    EXPECT_EQ(At(*panel->vFrameList[16]), At(*panel->vFrameList[0]));
 }
