@@ -13,6 +13,7 @@
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZMOUSEBASE.h"
 #include "ST/Log.h"
+#include "ST/MemoryReuse.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void PuzzleReset() {
 }  // namespace
 
 void GameSetUp(bool writeMissingTables) {
+    ZOT::KeepFreedMemory();
     Game = ZOT::GetGame();
     zot = Game->GetGfx();
     INPUTNAME = Game->GetInput();

@@ -21,6 +21,7 @@
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/KEEPING/RECOVERY_WRITER.h"
 #include "GAME/SAVE_LOAD_CONFIG.h"
+#include "ST/MemoryReuse.h"
 #include "bench/Quiet.h"
 #include "gfx/HELPERS/PARTICLE_CIRCLE.h"
 #include "gfx/HELPERS/ZFONT.h"
@@ -76,6 +77,7 @@ bool Moving(const PUZZLE_PIECES_SYSTEM& board) {
 class Engine {
 public:
     Engine() {
+        ZOT::KeepFreedMemory();  // as the game does
         shared.emplace(*game.game, game.dir());
         shared->SetBlanks();  // nothing is drawn
     }
@@ -280,7 +282,8 @@ void BM_DropGroup(benchmark::State& st) {
 // The puzzle in play kept aside against a crash. The main thread takes the
 // board's snapshot and hands it to the writing thread; that thread builds the
 // file's bytes and writes them (temporary file, flush, rename). Both parts
-// are timed: "main" is what a frame pays, the iteration time is the whole.
+// are timed: "main" is what a frame pays, the iteration time is the whole
+// (with the board's update that comes before it in the frame).
 void BM_KeepAside(benchmark::State& st, Layout l) {
     const Quiet quiet;
     PUZZLE_PIECES_SYSTEM& board = TheEngine().Table(l);
@@ -288,6 +291,8 @@ void BM_KeepAside(benchmark::State& st, Layout l) {
     GAME::RECOVERY_WRITER writer;
     double main = 0;
     for (auto _ : st) {
+        // As in the game: in the frame, right after the board's own update.
+        board.Update(0, 0);
         const auto t0 = std::chrono::steady_clock::now();
         writer.Write(path, board.Snapshot(0));
         main += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

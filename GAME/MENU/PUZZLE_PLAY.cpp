@@ -24,6 +24,7 @@
 #include "GAME/PackScope.h"
 #include "gfx/HELPERS/BOTTONATION.h"
 #include "ST/Log.h"
+#include "ST/MemoryReuse.h"
 
 namespace GAME {
 
@@ -51,6 +52,7 @@ void PUZZLE::DeleteBoard() {
     pPieceSys->Exit();
     delete pPieceSys;  // its destructor brings the menu's music back
     pPieceSys = nullptr;
+    ZOT::ReturnFreedMemory();
     ZOT::LogDebug("Piece Sys Destroyed \n");
 }
 

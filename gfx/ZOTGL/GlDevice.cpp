@@ -22,7 +22,6 @@
 // a cursor's trail) is drawn only there: both targets keep the picture shown
 // last, and the rest of it is the same.
 #include <epoxy/gl.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -40,9 +39,6 @@
 namespace ZOT {
 
 namespace {
-
-// Free memory the C library keeps for reuse before giving it back.
-constexpr int kSoftwareTrimThreshold = 64 << 20;
 
 void ClearTo(ZOTCOLOR c) {
     glClearColor(((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
@@ -111,11 +107,6 @@ public:
         // a difference seen only in the fine detail of shrunk thumbnails.
         const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         const bool software = IsSoftwareRenderer(renderer ? renderer : "");
-        // A software renderer takes working memory for every flush and gives it
-        // back; with the C library's default it goes back to the system each
-        // time and every frame pays for it again page by page (the menu with its snow
-        // went from about 15 to over 100 frames a second without that).
-        if (software) mallopt(M_TRIM_THRESHOLD, kSoftwareTrimThreshold);
         if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                           epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")))
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
