@@ -114,16 +114,18 @@ int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int i, int j) {
     regPafos = ClampToInt(static_cast<double>(static_cast<float>(regPafos) + f));
     const int pts = ClampToInt(static_cast<double>(static_cast<float>(regN) * f) + 12.0);
     regScore = AddClamped(regScore, pts);
-    if (regF < 2) {
-        regScore = AddClamped(regScore, countPieceX * countPieceY);
-        if (noGlowPiece == -1) {
-            noGlowPiece = 0;
-            Play(eLevelWin);
-        }
-    }
+    if (regF < 2) PictureWhole();
     Score->SetScore(regScore);
     regT = 0;
     return pts;
+}
+
+void PUZZLE_PIECES_SYSTEM::PictureWhole() {
+    if (noGlowPiece != -1) return;
+    regScore = AddClamped(regScore, countPieceX * countPieceY);
+    Score->SetScore(regScore);
+    noGlowPiece = 0;
+    Play(eLevelWin);
 }
 
 void PUZZLE_PIECES_SYSTEM::eCreateGlue(int x, int y, const char* text) {
