@@ -6,8 +6,10 @@
 #include <system_error>
 
 #include "GAME/KEEPING/PICTURE_NAME.h"
+#include "GAME/KEEPING/PUZZLEOPT.h"
 #include "ST/AtomicFile.h"
 #include "ST/SmallFile.h"
+#include "gfx/ZOTGL/TextureStore.h"
 
 namespace GAME {
 
@@ -17,6 +19,9 @@ namespace {
 
 // A play time no game reaches; it could not even be counted in whole seconds.
 constexpr float kMaxSeconds = 1.0e9f;
+// More pieces than any cut has: at most kMaxMinCount along a picture's shorter
+// side, and along the longer one no more than the largest picture has pixels.
+constexpr long long kMaxPieces = static_cast<long long>(kMaxMinCount) * ZOT::TextureStore::kMaxSide;
 
 // The file's "root", or an empty node when it is missing or unreadable.
 pugi::xml_node LoadRoot(pugi::xml_document& doc, const std::string& path) {
@@ -27,7 +32,8 @@ pugi::xml_node LoadRoot(pugi::xml_document& doc, const std::string& path) {
 // What the boards can show: a picture of the preview pack, pieces and a time
 // that a game can have.
 bool Usable(const PROGRESS_ITEM& item) {
-    return IsPictureName(item.face) && item.count >= 0 && item.time >= 0 && item.time <= kMaxSeconds;
+    return IsPictureName(item.face) && item.count >= 0 && item.count <= kMaxPieces && item.time >= 0 &&
+           item.time <= kMaxSeconds;
 }
 
 bool MoveAside(const std::string& path) {
@@ -56,10 +62,16 @@ std::vector<PROGRESS_ITEM> ReadProgress(const std::string& path) {
         PROGRESS_ITEM item{e.attribute("face").as_string(), e.attribute("score").as_int(),
                            e.attribute("count").as_int(), e.attribute("rotata").as_bool(),
                            e.attribute("time").as_float()};
-        if (Usable(item))
-            items.push_back(std::move(item));
-        else
+        if (!Usable(item)) {
             std::printf("%s: a result of \"%s\" left out\n", path.c_str(), item.face.c_str());
+            continue;
+        }
+        // No game scores below nothing; the rest of such a result is still good.
+        if (item.score < 0) {
+            std::printf("%s: the score of \"%s\" read as 0\n", path.c_str(), item.face.c_str());
+            item.score = 0;
+        }
+        items.push_back(std::move(item));
     }
     return items;
 }

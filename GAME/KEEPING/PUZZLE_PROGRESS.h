@@ -22,8 +22,9 @@ struct PROGRESS_ITEM {
 bool ProgressExists(const std::string& path);
 
 // Every result in file order; none for a missing or unreadable file. A result
-// the boards cannot show (a face that is no picture name, negative pieces, a
-// time that is negative, not a number or beyond any game) is left out.
+// the boards cannot show (a face that is no picture name, negative pieces or
+// more than any cut has, a time that is negative, not a number or beyond any
+// game) is left out; a negative score is read as 0.
 std::vector<PROGRESS_ITEM> ReadProgress(const std::string& path);
 
 // Whether a result with this small picture is in the file.

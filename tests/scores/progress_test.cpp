@@ -54,7 +54,7 @@ TEST_F(ProgressTest, ResultsAreAppendedInOrderAndReadBack) {
     for (std::size_t i = 0; i < read.size(); ++i) {
         const PROGRESS_ITEM& want = i == 1 ? kCat : kLake;
         EXPECT_EQ(read[i].face, want.face);
-        EXPECT_EQ(read[i].score, want.score);
+        EXPECT_EQ(read[i].score, std::max(want.score, 0)) << "no game scores below nothing";
         EXPECT_EQ(read[i].count, want.count);
         EXPECT_EQ(read[i].rotata, want.rotata);
         EXPECT_NEAR(read[i].time, want.time, 1e-6f * std::max(1.0f, want.time));
