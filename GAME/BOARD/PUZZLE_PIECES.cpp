@@ -151,19 +151,27 @@ void PUZZLE_PIECES::ChangeRot(float x, float y) {
 void PUZZLE_PIECES::Rotation() {
     if (inrotation <= 0) return;
     const auto a = static_cast<float>(inrotation * 1.5708);
-    const float sx = strX - hx, sy = strY - hy;
     if (a >= 1.570796) {
-        rottata = (rottata + 1) % 4;
+        spr->pos = RestingPos();
+        rottata = RestingTurn();
         spr->rot = static_cast<float>(rottata) * 1.5708f;
-        spr->pos = ZST::fPOINT(hx - sy, sx + hy);
         inrotation = 0;
     } else {
         spr->rot = a + static_cast<float>(rottata) * 1.5708f;
+        const float sx = strX - hx, sy = strY - hy;
         const float c = std::cos(a), s = std::sin(a);
         spr->pos = ZST::fPOINT(sx * c + hx - sy * s, sy * c + sx * s + hy);
     }
     destPoint = ZST::iPOINT(GetPosX(), GetPosY());
 }
+
+ZST::fPOINT PUZZLE_PIECES::RestingPos() const {
+    if (inrotation <= 0) return spr->pos;
+    // A quarter turn clockwise about the pivot from where the turn started.
+    return ZST::fPOINT(hx - (strY - hy), (strX - hx) + hy);
+}
+
+int PUZZLE_PIECES::RestingTurn() const { return inrotation <= 0 ? rottata : (rottata + 1) % 4; }
 
 void PUZZLE_PIECES::RotationPoint() {
     for (int i = 0; i < rottata; ++i) TurnOutline();

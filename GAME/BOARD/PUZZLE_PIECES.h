@@ -51,6 +51,10 @@ public:
     void ChangeRot(float x, float y);
     // Advances the running quarter turn.
     void Rotation();
+    // Where the piece comes to rest, and its turn then, once a running quarter
+    // turn ends; where it lies and its turn while none runs.
+    ZST::fPOINT RestingPos() const;
+    int RestingTurn() const;
     // Turns the outline to `rottata`, for a piece whose outline was made unturned.
     void RotationPoint();
     // The centre strictly inside the rectangle, and the piece fully shown.

@@ -240,6 +240,9 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
             Narezator();
             state = 4;
             Reset(0);
+            // A picture of one piece is whole from the cut: it is won like any
+            // other, rather than waiting for a join that can never come.
+            if (regF < 2) PictureWhole();
             return 0;
         case 4:
             break;

@@ -198,6 +198,9 @@ public:
     void eAdd(ZST::STE* e);
     void UpdateEffects();
     void RenderEffects();
+    // The picture has just become whole: its bonus, the win sound and the
+    // closing flashes, after which the win dialog opens; once a puzzle.
+    void PictureWhole();
     // Credits the player and opens the win dialog.
     void LevelWin();
 

@@ -111,23 +111,9 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid(ZOT::ZOTCOLOR col, int thick, ZOT::ZOTTEX te
             ZST::iPOINT* l = outline(row - 1, c - 1);
             ZST::iPOINT* r = outline(row - 1, c);
             const ZST::iPOINT lc = centre(row - 1, c - 1), rc = centre(row - 1, c);
-            l[6] = Minus(a, lc);
-            l[12] = Minus(b, lc);
-            r[0] = Minus(a, rc);
-            r[18] = Minus(b, rc);
             for (int k = 1; k <= 5; ++k) {
                 l[6 + k] = Minus(ear[k], lc);
                 r[24 - k] = Minus(ear[k], rc);
-            }
-            if (c == 1) {
-                std::fill(l + 19, l + 24, ZST::iPOINT(-g.cw / 2, 0));
-                l[0] = ZST::iPOINT(-g.cw / 2, node(row - 1, 0).y - lc.y);
-                l[18] = ZST::iPOINT(-g.cw / 2, node(row, 0).y - lc.y);
-            }
-            if (c == countPieceX - 1) {
-                std::fill(r + 7, r + 12, ZST::iPOINT(g.cw / 2, 0));
-                r[6] = ZST::iPOINT(g.cw / 2, node(row - 1, c + 1).y - rc.y);
-                r[12] = ZST::iPOINT(g.cw / 2, node(row, c + 1).y - rc.y);
             }
         }
     }
@@ -141,8 +127,29 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid(ZOT::ZOTCOLOR col, int thick, ZOT::ZOTTEX te
                 above[18 - k] = Minus(ear[k], ac);
                 below[k] = Minus(ear[k], bc);
             }
-            if (row == 1) std::fill(above + 1, above + 6, ZST::iPOINT(0, -g.ch / 2));
-            if (row == countPieceY - 1) std::fill(below + 13, below + 18, ZST::iPOINT(0, g.ch / 2));
+        }
+    }
+    // Every piece's corners are the nodes around its cell, those on the
+    // picture's left and right edges half a cell out, and a side on the
+    // picture's edge is straight; a picture one piece wide or high has no
+    // inner edge that would set them.
+    for (int row = 0; row < countPieceY; ++row) {
+        for (int col = 0; col < countPieceX; ++col) {
+            ZST::iPOINT* o = outline(row, col);
+            const auto corner = [&](int r, int c) {
+                ZST::iPOINT p = Minus(node(r, c), centre(row, col));
+                if (c == 0) p.x = -g.cw / 2;
+                if (c == countPieceX) p.x = g.cw / 2;
+                return p;
+            };
+            o[0] = corner(row, col);
+            o[6] = corner(row, col + 1);
+            o[12] = corner(row + 1, col + 1);
+            o[18] = corner(row + 1, col);
+            if (row == 0) std::fill(o + 1, o + 6, ZST::iPOINT(0, -g.ch / 2));
+            if (col == countPieceX - 1) std::fill(o + 7, o + 12, ZST::iPOINT(g.cw / 2, 0));
+            if (row == countPieceY - 1) std::fill(o + 13, o + 18, ZST::iPOINT(0, g.ch / 2));
+            if (col == 0) std::fill(o + 19, o + 24, ZST::iPOINT(-g.cw / 2, 0));
         }
     }
     if (bits) zot->TextureUnlock(tex);

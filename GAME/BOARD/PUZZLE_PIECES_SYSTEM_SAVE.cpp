@@ -10,6 +10,7 @@
 #include "GAME/GameGlobals.h"
 #include "GAME/BOARD/PUZZLE_PIECES.h"
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_COUNTS.h"
 #include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/KEEPING/PUZZLE_SCREEN_VARIANT.h"
 #include "GAME/BOARD/PUZZLE_SCORE.h"
@@ -22,7 +23,7 @@ namespace GAME {
 
 // Before the cut there are no pieces to keep, and a finished picture is
 // recorded as a win, not resumed.
-bool PUZZLE_PIECES_SYSTEM::CanSave() const { return state == 4 && regF != 1; }
+bool PUZZLE_PIECES_SYSTEM::CanSave() const { return state == 4 && regF >= 2; }
 
 bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const char* dir, int res) {
     ZOT::LogDebug("Player dir %s\n", dir);
@@ -69,8 +70,12 @@ SAVE_FILE PUZZLE_PIECES_SYSTEM::Snapshot(int res) const {
     s.tableH = static_cast<float>(endclip.y - startclip.y);
     s.cstr = countstr;
     s.pieces.reserve(regularList.size());
-    for (const PUZZLE_PIECES* p : regularList)
-        s.pieces.push_back({p->spr->pos.x, p->spr->pos.y, p->rottata, p->nstr, p->vk});
+    // A piece in the middle of a turn is kept as the turn leaves it: a group
+    // saved half turned would no longer lie together.
+    for (const PUZZLE_PIECES* p : regularList) {
+        const ZST::fPOINT at = p->RestingPos();
+        s.pieces.push_back({at.x, at.y, p->RestingTurn(), p->nstr, p->vk});
+    }
     return s;
 }
 
@@ -89,13 +94,13 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
     imgSmAdr = s.imgSmAdr;
     Narezator();
     opt.rotata = s.rotata;
-    // The counts only the cut knows: a file claiming more units than there are
-    // pieces or border pieces, or more joins or framed pieces than there are
-    // pieces, belongs to another picture.
-    const int pieces = static_cast<int>(regularList.size());
-    if (s.regF > pieces || s.regBr > static_cast<int>(borderList.size()) || s.cstr >= pieces ||
-        s.regFinishP > pieces)
-        return false;
+    // Pieces beyond the puzzle's count are ignored; missing ones keep the cut's layout.
+    const std::size_t n = std::min(s.pieces.size(), regularList.size());
+    // Only the pieces say how far the puzzle is, and only on this cut can their
+    // groups and the border be judged. Whole on this cut, it is no puzzle to resume.
+    const ZST::iPOINT cell = regularList.front()->radius;
+    RecountSave(s, SAVE_CUT{countPieceX, countPieceY, cell, SnapTolerance(cell)});
+    if (s.regF < 2) return false;
     // A file from before the table had units of its own holds screen pixels of
     // the screen it was saved on, the target in its middle, and 50 pixels of
     // it around the table.
@@ -106,8 +111,6 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const char* path, PUZZLE_PLAYER_PROFI
         origin = ZST::fPOINT(static_cast<float>(screen.x) / 2, static_cast<float>(screen.y) / 2);
         saved = ZST::fPOINT(static_cast<float>(std::max(1, screen.x - 100)), static_cast<float>(std::max(1, screen.y - 100)));
     }
-    // Pieces beyond the puzzle's count are ignored; missing ones keep the cut's layout.
-    const std::size_t n = std::min(s.pieces.size(), regularList.size());
     for (std::size_t k = 0; k < n; ++k) {
         const SAVED_PIECE& from = s.pieces[k];
         PUZZLE_PIECES* p = regularList[k];

@@ -2,7 +2,6 @@
 // connection sound, sparks, a growing "+N" and a bullet flying to the score;
 // at the end the player's record is credited and the win dialog opens.
 #include <algorithm>
-#include <climits>
 
 #include "GAME/GLOBAL_VARIBLES.h"
 #include "GAME/GameActions.h"
@@ -13,6 +12,7 @@
 #include "GAME/BOARD/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/BOARD/PUZZLE_POCKET.h"
 #include "GAME/BOARD/PUZZLE_SCORE.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_FILE.h"
 #include "GAME/KEEPING/REG.h"
 #include "GAME/PLAYERS/TROFEI_RULE.h"
 #include "GAME/BOARD/ZDIALOGWIN.h"
@@ -26,17 +26,23 @@ namespace GAME {
 
 namespace {
 
-// Points and totals stay at the top of their range instead of wrapping.
-int ClampToInt(double v) { return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX))); }
+// Points and totals stay at the top of their range instead of wrapping, a
+// range every save can hold.
+int ClampToInt(double v) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(kMaxSaveCount))); }
 
 int AddClamped(int a, int b) { return ClampToInt(static_cast<double>(a) + b); }
+
+// Pieces on the picture's edge: all of them when it is one piece thin.
+int BorderPieces(int columns, int rows) {
+    return columns * rows - std::max(0, columns - 2) * std::max(0, rows - 2);
+}
 
 }  // namespace
 
 void PUZZLE_PIECES_SYSTEM::ResetRegistr() {
     regT = regTa = 0;
     regN = regA = regB = 0;
-    regBr = 2 * (countPieceX + countPieceY - 2);
+    regBr = BorderPieces(countPieceX, countPieceY);
     regF = countPieceX * countPieceY;
     regH = regCg = regScore = regPafos = 0;
     regGovno = regGovno2 = false;
@@ -64,7 +70,8 @@ void PUZZLE_PIECES_SYSTEM::CheckRegistr(int ga, int gb, bool single) {
 int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int i, int j) {
     const PUZZLE_PIECES* a = PieceAt(i);
     const PUZZLE_PIECES* b = PieceAt(j);
-    regF -= 1;
+    // One unit, holding the whole border, is as far as either count goes.
+    regF = std::max(1, regF - 1);
     if (a->nstr == 0 && b->nstr == 0) {
         regA = regB = 1;
         if (a->borda && b->borda) regBr -= 1;
@@ -77,6 +84,7 @@ int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int i, int j) {
     } else {
         CheckRegistr(a->nstr, b->nstr, false);
     }
+    regBr = std::max(1, regBr);
     regN = regA + regB;
     if (regBr < 2) {
         if (regFinishP == 0) {
@@ -106,16 +114,18 @@ int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int i, int j) {
     regPafos = ClampToInt(static_cast<double>(static_cast<float>(regPafos) + f));
     const int pts = ClampToInt(static_cast<double>(static_cast<float>(regN) * f) + 12.0);
     regScore = AddClamped(regScore, pts);
-    if (regF < 2) {
-        regScore = AddClamped(regScore, countPieceX * countPieceY);
-        if (noGlowPiece == -1) {
-            noGlowPiece = 0;
-            Play(eLevelWin);
-        }
-    }
+    if (regF < 2) PictureWhole();
     Score->SetScore(regScore);
     regT = 0;
     return pts;
+}
+
+void PUZZLE_PIECES_SYSTEM::PictureWhole() {
+    if (noGlowPiece != -1) return;
+    regScore = AddClamped(regScore, countPieceX * countPieceY);
+    Score->SetScore(regScore);
+    noGlowPiece = 0;
+    Play(eLevelWin);
 }
 
 void PUZZLE_PIECES_SYSTEM::eCreateGlue(int x, int y, const char* text) {

@@ -16,6 +16,9 @@ enum TROFEIS : int { COLLECTOR = 0, JIGSAW_MASTER = 1, ENDURANCE = 2, MEDITATION
 // threshold of the trophy rule a level.
 inline constexpr std::uint8_t kTrophyLevels[] = {5, 3, 4, 4, 4, 6, 1};
 
+// The boards show a total score as a signed whole number: it goes no higher.
+inline constexpr std::uint32_t kMaxTotalScore = 0x7FFFFFFF;
+
 struct PUZZLE_PLAYER_PROFILE {
     std::int32_t iScreenVariant;  // ZENUM::SCREEN_RES
     bool bFScreen;

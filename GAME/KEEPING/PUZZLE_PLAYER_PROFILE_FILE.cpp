@@ -80,6 +80,11 @@ bool LoadPlayerRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& rec) {
     }
     FixCount(rec.itime, "itime");
     FixCount(rec.nCompleted, "nCompleted");
+    // Another player's boards would show more as a negative number.
+    if (rec.score > kMaxTotalScore) {
+        rec.score = kMaxTotalScore;
+        std::printf("set.bin: score beyond what the boards show, %u kept\n", kMaxTotalScore);
+    }
     return true;
 }
 

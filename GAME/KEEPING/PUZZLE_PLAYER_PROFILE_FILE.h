@@ -22,8 +22,9 @@ void SetNewRecordSettings(PUZZLE_PLAYER_PROFILE& rec);
 // setting can hold (a bool byte other than 0 or 1, a volume outside 0..1 or NaN,
 // a colour the game does not offer) are replaced by the new-player values; a
 // trophy level above the kind's highest and a negative play time or count of
-// finished puzzles by 0. False when the file cannot be read: missing, not a
-// regular file, or far larger than any record.
+// finished puzzles by 0, a score above kMaxTotalScore by that. False when the
+// file cannot be read: missing, not a regular file, or far larger than any
+// record.
 bool LoadPlayerRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& rec);
 
 // Replaces the file whole (temporary file, then rename); false on failure.

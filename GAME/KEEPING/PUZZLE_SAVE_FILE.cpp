@@ -10,6 +10,7 @@
 #include "GAME/KEEPING/OWN_PICTURES.h"
 #include "GAME/KEEPING/PICTURE_NAME.h"
 #include "GAME/KEEPING/PUZZLEOPT.h"
+#include "GAME/KEEPING/PUZZLE_SAVE_COUNTS.h"
 #include "ST/AtomicFile.h"
 #include "ST/SmallFile.h"
 #include "ST/iFile.h"
@@ -23,15 +24,13 @@ bool Refuse(std::string* reason, const char* why) {
     return false;
 }
 
-// Counts and times far beyond any real game, and far enough below INT_MAX that
-// the counting and adding of further play cannot overflow.
-constexpr int kMaxCount = 1000000000;
-constexpr double kMaxSeconds = kMaxCount;
+// Seconds as far beyond any game as the counts are.
+constexpr double kMaxSeconds = kMaxSaveCount;
 // Pieces lie on the table or a little beyond it; a place far outside it could
 // not even be turned into whole pixels.
 constexpr float kMaxPlace = 1.0e6f;
 
-bool Count(int v) { return v >= 0 && v <= kMaxCount; }
+bool Count(int v) { return v >= 0 && v <= kMaxSaveCount; }
 bool Seconds(double v) { return v >= 0 && v <= kMaxSeconds; }  // false for NaN
 bool Place(float v) { return std::fabs(v) <= kMaxPlace; }       // false for NaN
 
@@ -40,7 +39,6 @@ bool ImagePack(const std::string& pack) {
         if (p && pack == p) return true;
     return false;
 }
-
 
 void ReadHeader(const pugi::xml_node& root, SAVE_FILE& s) {
     s.imgAdr = root.attribute("ImgAdr").as_string();
@@ -75,6 +73,28 @@ void ReadHeader(const pugi::xml_node& root, SAVE_FILE& s) {
     if (!numbered) s.origin.clear();
 }
 
+// Why `s` cannot be a puzzle of this game, in the few short lines the saves
+// tab shows; null when it can (whether its picture is still there aside).
+const char* SaveFault(const SAVE_FILE& s) {
+    if (!IsPictureName(s.imgAdr) || !IsPictureName(s.imgSmAdr) || (!s.OwnPicture() && !ImagePack(s.packAdr)))
+        return "Неверная\nкартинка";
+    if (s.minCount < 1 || s.minCount > kMaxMinCount || s.distort < 0 || s.distort > 100)
+        return "Неверные\nнастройки";
+    // A file is written only while the picture is still apart.
+    if (s.regF < 2) return "Неверный\nсчёт сборки";
+    for (const int count :
+         {s.regH, s.regCg, s.regScore, s.regPafos, s.regBr, s.regF, s.regFastGlue, s.regFinishP, s.cstr})
+        if (!Count(count)) return "Неверный\nсчёт сборки";
+    if (!Seconds(s.regT) || !Seconds(s.regTa)) return "Неверное\nвремя";
+    if (!Place(s.tableW) || !Place(s.tableH) || s.tableW < 0 || s.tableH < 0) return "Кусочек\nвне стола";
+    for (const SAVED_PIECE& p : s.pieces) {
+        if (!Place(p.x) || !Place(p.y)) return "Кусочек\nвне стола";
+        if (p.turn < 0 || p.turn > 3) return "Неверный\nповорот";
+        if (p.group < 0) return "Неверная\nгруппа";
+    }
+    return nullptr;
+}
+
 void Put(pugi::xml_node& node, const char* name, double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
@@ -105,31 +125,13 @@ bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason) 
     if (!root) return Refuse(reason, "Это не\nсохранение");
     SAVE_FILE s;
     ReadHeader(root, s);
-    // An own picture is named without its folder.
-    const bool own = s.OwnPicture();
-    if (!IsPictureName(s.imgAdr) || !IsPictureName(s.imgSmAdr) || (!own && !ImagePack(s.packAdr)))
-        return Refuse(reason, "Неверная\nкартинка");
-    if (s.minCount < 1 || s.minCount > kMaxMinCount || s.distort < 0 || s.distort > 100)
-        return Refuse(reason, "Неверные\nнастройки");
-    // A file is written only while the picture is still apart: at least two
-    // separate units, and at least one of them holding border pieces.
-    if (s.regF < 2 || s.regBr < 1) return Refuse(reason, "Неверный\nсчёт сборки");
-    for (const int count :
-         {s.regH, s.regCg, s.regScore, s.regPafos, s.regBr, s.regF, s.regFastGlue, s.regFinishP, s.cstr})
-        if (!Count(count)) return Refuse(reason, "Неверный\nсчёт сборки");
-    if (!Seconds(s.regT) || !Seconds(s.regTa)) return Refuse(reason, "Неверное\nвремя");
-    if (!Place(s.tableW) || !Place(s.tableH) || s.tableW < 0 || s.tableH < 0)
-        return Refuse(reason, "Кусочек\nвне стола");
-    for (const pugi::xml_node& p : root.children("Piece")) {
-        SAVED_PIECE piece{p.attribute("posx").as_float(), p.attribute("posy").as_float(), p.attribute("trt").as_int(),
-                          p.attribute("nstr").as_int(), p.attribute("BK").as_int() != 0 ? 1 : 0};
-        if (!Place(piece.x) || !Place(piece.y)) return Refuse(reason, "Кусочек\nвне стола");
-        if (piece.turn < 0 || piece.turn > 3) return Refuse(reason, "Неверный\nповорот");
-        // A later join hands out cstr + 1: a larger number would merge unrelated pieces.
-        if (piece.group < 0 || piece.group > s.cstr) return Refuse(reason, "Неверная\nгруппа");
-        s.pieces.push_back(piece);
-    }
-    if (own) {
+    for (const pugi::xml_node& p : root.children("Piece"))
+        s.pieces.push_back({p.attribute("posx").as_float(), p.attribute("posy").as_float(), p.attribute("trt").as_int(),
+                            p.attribute("nstr").as_int(), p.attribute("BK").as_int() != 0 ? 1 : 0});
+    RecountSave(s);
+    if (const char* fault = SaveFault(s)) return Refuse(reason, fault);
+    if (s.OwnPicture()) {
+        // An own picture is named without its folder.
         const std::string dir = OwnPicturesDir(std::filesystem::path(path).parent_path().string() + "/");
         s.imgAdr = dir + s.imgAdr;
         s.imgSmAdr = dir + s.imgSmAdr;
@@ -148,7 +150,15 @@ int SavePercent(int joins, int pieces) {
     return static_cast<int>(std::clamp(p, 0.0, 100.0));
 }
 
-bool WriteSaveFile(const std::string& path, const SAVE_FILE& s) {
+bool WriteSaveFile(const std::string& path, const SAVE_FILE& puzzle) {
+    // Written as it will be read, and not at all when the reader would refuse
+    // it: an earlier file stays rather than a puzzle being lost.
+    SAVE_FILE s = puzzle;
+    RecountSave(s);
+    if (const char* fault = SaveFault(s)) {
+        std::printf("%s not written: %s\n", path.c_str(), fault);
+        return false;
+    }
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Save");
     Put(root, "ImgAdr", s.imgAdr);

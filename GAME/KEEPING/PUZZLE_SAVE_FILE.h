@@ -9,6 +9,11 @@
 
 namespace GAME {
 
+// Counts and times far beyond any real game, and far enough below INT_MAX that
+// the counting and adding of further play cannot overflow; a save holds none
+// above it.
+inline constexpr int kMaxSaveCount = 1000000000;
+
 struct SAVED_PIECE {
     float x = 0, y = 0;  // table units; screen pixels in a file without a table
     int turn = 0;   // quarter turns clockwise, 0-3
@@ -45,11 +50,13 @@ struct SAVE_FILE {
 
 // Reads and checks `path`; a save of one of the player's own pictures (no
 // pack) comes back with the picture's and thumbnail's full paths in the folder
-// of own pictures beside the save. False with a reason in Russian, in a few short lines
+// of own pictures beside the save. The counts its pieces tell are taken from
+// them (RecountSave). False with a reason in Russian, in a few short lines
 // the saves tab shows, when the file cannot be a puzzle of this game (the reason
 // is left alone on success): not a regular file of a sane size, not a save,
 // names that are no pictures of the image packs, a piece count the board does
-// not cut, negative or huge counts and times, pieces far off the table.
+// not cut, a picture already whole, negative or huge counts and times, pieces
+// far off the table.
 bool ReadSaveFile(const std::string& path, SAVE_FILE& out, std::string* reason);
 // Whether one of the image packs holds `name`, and what the player is told when not.
 bool PictureInPack(const std::string& pack, const std::string& name);
@@ -60,7 +67,9 @@ extern const char* const kOwnPictureGone;
 // from 0 to 100: a puzzle of n pieces is whole after n - 1 joins. -1 (nothing
 // to show) below two pieces.
 int SavePercent(int joins, int pieces);
-// Writes through a temporary file; false leaves any earlier file as it was.
+// Writes through a temporary file, with the counts its pieces tell; false
+// leaves any earlier file as it was, and so does a puzzle ReadSaveFile would
+// refuse, which is never written.
 bool WriteSaveFile(const std::string& path, const SAVE_FILE& save);
 // Where a new save goes in `dir` (ending in a separator): the first number
 // with no file. Another save is never overwritten.

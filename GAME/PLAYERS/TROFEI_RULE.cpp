@@ -11,12 +11,12 @@ namespace GAME {
 namespace {
 
 // A total kept in the player's file must not wrap into a small number after
-// years of play or a damaged set.bin.
+// years of play or a damaged set.bin, nor pass what is shown of it.
 template <typename T>
-void AddSaturating(T& total, long long add) {
+void AddSaturating(T& total, long long add, long long most = std::numeric_limits<T>::max()) {
     if (add <= 0) return;
-    const long long room = static_cast<long long>(std::numeric_limits<T>::max()) - static_cast<long long>(total);
-    total = add >= room ? std::numeric_limits<T>::max() : static_cast<T>(static_cast<long long>(total) + add);
+    const long long room = most - static_cast<long long>(total);
+    total = add >= room ? static_cast<T>(most) : static_cast<T>(static_cast<long long>(total) + add);
 }
 
 // Whole seconds of play; nothing for a negative or broken clock.
@@ -60,7 +60,7 @@ void ApplyTrophyRule(PUZZLE_PLAYER_PROFILE& p, const GAME_RESULT& g, REG& reg) {
     Follow(p, reg, COLLECTOR,
            Reached(p.pieces, {U(COLLECTOR_1), U(COLLECTOR_2), U(COLLECTOR_3), U(COLLECTOR_4), U(COLLECTOR_5)}));
 
-    AddSaturating(p.score, g.score);
+    AddSaturating(p.score, g.score, kMaxTotalScore);
     Follow(p, reg, JIGSAW_MASTER, Reached(p.score, {U(JIGSAW_MASTER_1), U(JIGSAW_MASTER_2), U(JIGSAW_MASTER_3)}));
 
     const int n = g.countPiece;

@@ -97,23 +97,37 @@ TEST_F(BoardTest, DistortionShiftsNodesDiagonallyByAtMostAFifthOfACell) {
 }
 
 TEST_F(BoardTest, BorderPiecesHaveStraightOuterSides) {
-    auto board = Board(Picture(800, 600), 4, 1.0f);
-    board->DrawGrid(0xFFFFFFFFu, 1, 0);
-    const int nx = board->countPieceX, ny = board->countPieceY;
-    ASSERT_EQ(nx, 5);
-    const int cw = 160, ch = 150;
-    for (int row = 0; row < ny; ++row) {
-        for (int col = 0; col < nx; ++col) {
-            const auto side = [&](int from, int to, bool xAxis, int value) {
-                for (int k = from; k <= to; ++k) {
-                    const ZST::iPOINT& p = Point(*board, row, col, k % kOut);
-                    EXPECT_EQ(xAxis ? p.x : p.y, value) << row << "," << col << " point " << k % kOut;
-                }
-            };
-            if (row == 0) side(0, 6, false, -ch / 2);
-            if (col == nx - 1) side(6, 12, true, cw / 2);
-            if (row == ny - 1) side(12, 18, false, ch / 2);
-            if (col == 0) side(18, 24, true, -cw / 2);
+    struct Case {
+        int w, h, minCount;
+        int nx, ny, cw, ch;
+    };
+    const Case cases[] = {
+        {800, 600, 4, 5, 4, 160, 150},
+        // No inner edge in one direction, or none at all.
+        {100, 300, 1, 1, 3, 100, 100},
+        {300, 100, 1, 3, 1, 100, 100},
+        {100, 100, 1, 1, 1, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        auto board = Board(Picture(c.w, c.h), c.minCount, 1.0f);
+        board->DrawGrid(0xFFFFFFFFu, 1, 0);
+        const int nx = board->countPieceX, ny = board->countPieceY;
+        ASSERT_EQ(nx, c.nx);
+        ASSERT_EQ(ny, c.ny);
+        for (int row = 0; row < ny; ++row) {
+            for (int col = 0; col < nx; ++col) {
+                const auto side = [&](int from, int to, bool xAxis, int value) {
+                    for (int k = from; k <= to; ++k) {
+                        const ZST::iPOINT& p = Point(*board, row, col, k % kOut);
+                        EXPECT_EQ(xAxis ? p.x : p.y, value) << row << "," << col << " point " << k % kOut;
+                    }
+                };
+                if (row == 0) side(0, 6, false, -c.ch / 2);
+                if (col == nx - 1) side(6, 12, true, c.cw / 2);
+                if (row == ny - 1) side(12, 18, false, c.ch / 2);
+                if (col == 0) side(18, 24, true, -c.cw / 2);
+            }
         }
     }
 }

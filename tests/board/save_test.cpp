@@ -330,15 +330,8 @@ TEST_F(SaveTest, ADamagedFileIsRefusedAndLeftAsItWas) {
         {"a small picture name with a separator", With(valid, "ImgSmAdr", "a/pic.png"), false},
         {"Min 0", With(valid, "Min", "0"), false},
         {"distortion above 100", With(valid, "distort", "250"), false},
-        {"regF 0", With(valid, "regF", "0"), false},
-        {"regF above the pieces", With(valid, "regF", "13"), false},
-        {"regBr 0", With(valid, "regBr", "0"), false},
-        {"regBr above the border", With(valid, "regBr", "11"), false},
-        {"more joins than pieces", With(valid, "cstr", "12"), false},
-        {"more framed pieces than pieces", With(valid, "regFinishP", "13"), false},
         {"a turn of 4", With(valid, "trt", "4"), false},
         {"a turn of -1", With(valid, "trt", "-1"), false},
-        {"a group above cstr", With(With(valid, "cstr", "2"), "nstr", "3"), false},
         {"a position not a number", With(valid, "posx", "nan"), false},
         {"an infinite position", With(valid, "posy", "inf"), false},
     };
@@ -356,6 +349,111 @@ TEST_F(SaveTest, ADamagedFileIsRefusedAndLeftAsItWas) {
         }
         EXPECT_EQ(ReadBytes(path), c.text);
     }
+}
+
+TEST_F(SaveTest, ThePiecesNotTheFileSayHowFarThePuzzleIs) {
+    // A 4 x 3 puzzle with one join: two inner pieces, the rest loose.
+    auto board = Started(3, false, 0.5f);
+    PUZZLE_PIECES *left = board->regularList[5], *right = board->regularList[6];
+    JoinRight(player, *board, left, right);
+    ASSERT_NE(left->nstr, 0);
+    ASSERT_EQ(left->nstr, right->nstr);
+    ASSERT_TRUE(board->SavePuzzleState(dir.c_str(), kRes));
+    const std::string valid = ReadBytes(dir + "1.pzl");
+    const int group = left->nstr;
+    board.reset();
+
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"the file as written", valid},
+        {"two units, where the pieces make eleven", With(valid, "regF", "2")},
+        {"no units", With(valid, "regF", "0")},
+        {"more units than pieces", With(valid, "regF", "13")},
+        {"no joins", With(valid, "regCg", "0")},
+        {"the border whole", With(valid, "regBr", "1")},
+        {"no border", With(valid, "regBr", "0")},
+        {"more border units than border pieces", With(valid, "regBr", "11")},
+        {"a frame of every piece", With(valid, "regFinishP", "12")},
+        {"more quick joins than joins", With(valid, "regFastGlue", "9")},
+        {"a last group below the groups", With(valid, "cstr", "0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir + "1.pzl", c.text);
+        auto resumed = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+        ASSERT_TRUE(resumed->LoadPuzzleState((dir + "1.pzl").c_str(), &record));
+        const PUZZLE_PIECES_SYSTEM& r = *resumed;
+        EXPECT_EQ(r.regF, 11);
+        EXPECT_EQ(r.regCg, 1);
+        EXPECT_EQ(r.regBr, 10);
+        EXPECT_EQ(r.regFinishP, 0);
+        EXPECT_LE(r.regFastGlue, 1);
+        EXPECT_GE(r.countstr, group);
+        EXPECT_EQ(r.regularList[5]->nstr, group);
+        EXPECT_EQ(r.noBorder, -1) << "no border walk has run";
+        EXPECT_FALSE(r.Locked(r.regularList.front()));
+    }
+
+    // Resumed from the file that claims two units, the next join is one of
+    // many; what it saves then is read back.
+    WriteBytes(dir + "1.pzl", With(valid, "regF", "2"));
+    auto resumed = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+    ASSERT_TRUE(resumed->LoadPuzzleState((dir + "1.pzl").c_str(), &record));
+    resumed->Reset(0);
+    Drive(resumed.get());
+    JoinRight(player, *resumed, resumed->regularList[0], resumed->regularList[1]);
+    player.Wait(4.5f);
+    EXPECT_EQ(resumed->regF, 10);
+    EXPECT_EQ(resumed->winPanel, nullptr);
+    EXPECT_EQ(resumed->noGlowPiece, -1) << "no closing flashes";
+    ASSERT_TRUE(resumed->SavePuzzleState(dir.c_str(), kRes));
+    GAME::SAVE_FILE file;
+    ASSERT_TRUE(GAME::ReadSaveFile(dir + "1.pzl", file, nullptr));
+    EXPECT_EQ(file.regF, 10);
+}
+
+TEST_F(SaveTest, AGroupSavedHalfTurnedIsKeptAsTheTurnLeavesIt) {
+    auto board = Started(3, true, 0.5f);
+    PUZZLE_PIECES *left = board->regularList[5], *right = board->regularList[6];
+    ASSERT_TRUE(player.JoinBeside(*board, left, right));
+    ASSERT_NE(left->nstr, 0);
+    ZST::iPOINT at;
+    ASSERT_TRUE(ScriptedPlayer::GrabPoint(*board, left, &at));
+    player.RightClick(at.x, at.y);
+    ASSERT_GT(left->inrotation, 0) << "still turning";
+    const int turn = (left->rottata + 1) % 4;
+    ASSERT_TRUE(board->SavePuzzleState(dir.c_str(), kRes));
+    player.Wait(0.5f);
+    const ZST::fPOINT leftAt = left->spr->pos, rightAt = right->spr->pos;
+    board.reset();
+
+    auto resumed = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+    ASSERT_TRUE(resumed->LoadPuzzleState((dir + "1.pzl").c_str(), &record));
+    const PUZZLE_PIECES *l = resumed->regularList[5], *r = resumed->regularList[6];
+    EXPECT_NE(l->nstr, 0);
+    EXPECT_EQ(l->nstr, r->nstr);
+    EXPECT_EQ(l->rottata, turn);
+    EXPECT_EQ(r->rottata, turn);
+    // Lying as the finished turn laid them beside each other (the table may
+    // have pulled the group in since).
+    EXPECT_NEAR(r->spr->pos.x - l->spr->pos.x, rightAt.x - leftAt.x, 1.0f);
+    EXPECT_NEAR(r->spr->pos.y - l->spr->pos.y, rightAt.y - leftAt.y, 1.0f);
+}
+
+TEST_F(SaveTest, AScoreAtTheTopOfItsRangeStaysThereAndIsSaved) {
+    auto board = Started(3, false, 0.5f);
+    board->regScore = GAME::kMaxSaveCount - 3;
+    board->regPafos = GAME::kMaxSaveCount;
+    JoinRight(player, *board, board->regularList[0], board->regularList[1]);
+    ASSERT_EQ(board->regCg, 1);
+    EXPECT_EQ(board->regScore, GAME::kMaxSaveCount);
+    EXPECT_EQ(board->regPafos, GAME::kMaxSaveCount);
+    ASSERT_TRUE(board->SavePuzzleState(dir.c_str(), kRes));
+    GAME::SAVE_FILE file;
+    ASSERT_TRUE(GAME::ReadSaveFile(dir + "1.pzl", file, nullptr));
+    EXPECT_EQ(file.regScore, GAME::kMaxSaveCount);
 }
 
 TEST_F(SaveTest, AWriteThatFailsLeavesTheEarlierSaveWhole) {

@@ -1,7 +1,7 @@
 // Whole puzzles solved by the scripted player through the engine's input alone:
 // pieces turned upright, the border built first, every piece dropped next to its
 // neighbours, the closing flashes, the win dialog, and the player's record
-// credited as the trophy rule says.
+// credited as the trophy rule says; a picture of one or two pieces too.
 #include <algorithm>
 
 #include "GAME/BOARD/PUZZLE_PIECES.h"
@@ -80,3 +80,33 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, SolveTest,
                          });
 
 }  // namespace
+
+TEST_F(BoardTest, APictureOfOneOrTwoPiecesIsWonOnceAndLeft) {
+    struct Case {
+        int w, h;
+        int pieces;
+    };
+    const Case cases[] = {{100, 100, 1}, {200, 100, 2}, {100, 200, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pieces << " pieces of " << c.w << " x " << c.h);
+        record = {};
+        auto board = Playing(Picture(c.w, c.h), 1, true);
+        player.Step();
+        ASSERT_EQ(static_cast<int>(board->regularList.size()), c.pieces);
+        ASSERT_TRUE(player.Solve(*board, 30)) << "every piece can be taken";
+        EXPECT_FALSE(board->CanSave()) << "a whole picture is no puzzle to save";
+        player.Wait(4.5f);
+        ASSERT_NE(board->winPanel, nullptr);
+        EXPECT_EQ(record.nCompleted, 1);
+        if (c.pieces == 1) {
+            EXPECT_EQ(board->regScore, 1) << "the whole picture's bonus, once";
+        }
+        // Enter closes the dialog and the board reports that the puzzle is over,
+        // once; nothing starts again.
+        player.Key(0x0D);
+        player.Wait(1);
+        EXPECT_EQ(std::count(Results().begin(), Results().end(), PUZZLE_PIECES_SYSTEM::WON), 1);
+        EXPECT_NE(std::find(Results().begin(), Results().end(), ZOT::ZENUM::EXIT), Results().end());
+        EXPECT_EQ(record.nCompleted, 1);
+    }
+}

@@ -1,9 +1,11 @@
 // A player's way through the game: a picture from the book played to the win and
-// back to the book, and a picture tuned on the set-up screen first.
+// back to the book, a picture tuned on the set-up screen first, and a picture
+// of a single piece.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <pugixml.hpp>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -288,4 +290,38 @@ TEST_F(MenuGame, CancelOnTheSetUpScreenReturnsToTheBookWithoutABoard) {
     EXPECT_EQ(c.MenuState, PUZZLE::MENU);
     EXPECT_EQ(c.pPieceSys, nullptr);
     EXPECT_EQ(c.Dificult, nullptr);
+}
+
+namespace {
+
+// The book's list giving every picture a quick start of one piece.
+class OnePieceGame : public MenuGame {
+protected:
+    void SetUp() override {
+        pugi::xml_document list;
+        const std::string path = (folder.Game() / "pzls.xml").string();
+        ASSERT_TRUE(list.load_file(path.c_str()));
+        for (pugi::xml_node category : list.first_child().children())
+            for (pugi::xml_node picture : category.children()) picture.attribute("amount").set_value(1);
+        ASSERT_TRUE(list.save_file(path.c_str()));
+        MenuGame::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(OnePieceGame, APictureOfOnePieceIsWonAtOnceRecordedOnceAndLeft) {
+    PUZZLE& c = controller();
+    player->Key(0x0D);
+    ASSERT_EQ(c.MenuState, PUZZLE::PLAYING);
+    ASSERT_TRUE(WaitFor([&] { return c.faqScreen && c.faqScreen->active; }, 5));
+    player->Key(0x0D);
+    GAME::PUZZLE_PIECES_SYSTEM& board = *c.pPieceSys;
+    ASSERT_EQ(board.regularList.size(), 1u);
+    ASSERT_TRUE(WaitFor([&] { return board.winPanel != nullptr; }, 10));
+    EXPECT_EQ(CompletedOnDisk(*c.profile), 1);
+    player->Wait(2);
+    EXPECT_EQ(CompletedOnDisk(*c.profile), 1) << "recorded once";
+    EXPECT_EQ(CloseWinAndCountScores(board), 1u);
+    EXPECT_EQ(c.MenuState, PUZZLE::MENU);
 }

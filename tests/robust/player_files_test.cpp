@@ -42,6 +42,7 @@ protected:
         for (int k = GAME::COLLECTOR; k <= GAME::OVERLORD; ++k) EXPECT_LE(r.t[k], GAME::kTrophyLevels[k]) << k;
         EXPECT_GE(r.itime, 0);
         EXPECT_GE(r.nCompleted, 0);
+        EXPECT_LE(r.score, GAME::kMaxTotalScore);
     }
 
     // The current player's folder is one folder right inside the game's, and
@@ -234,6 +235,7 @@ void ExpectUsableResults(const std::vector<GAME::PROGRESS_ITEM>& items) {
     for (const GAME::PROGRESS_ITEM& item : items) {
         EXPECT_TRUE(GAME::IsPictureName(item.face)) << item.face;
         EXPECT_GE(item.count, 0);
+        EXPECT_GE(item.score, 0);
         EXPECT_TRUE(item.time >= 0 && item.time <= 1e9f) << item.time;
     }
 }
@@ -276,6 +278,7 @@ TEST_F(PlayerFilesRobust, AResultNoGameCanHaveIsLeftOutAndTheOthersShown) {
         const char* element;
     } cases[] = {
         {"negative pieces", R"(<element face="a_pre.png" score="5" count="-3" rotata="false" time="10" />)"},
+        {"more pieces than any cut", R"(<element face="a_pre.png" score="5" count="2000000000" rotata="false" time="10" />)"},
         {"a negative time", R"(<element face="a_pre.png" score="5" count="3" rotata="false" time="-1" />)"},
         {"a time that is no number", R"(<element face="a_pre.png" score="5" count="3" rotata="false" time="nan" />)"},
         {"a time beyond any game", R"(<element face="a_pre.png" score="5" count="3" rotata="false" time="1e30" />)"},
@@ -293,6 +296,20 @@ TEST_F(PlayerFilesRobust, AResultNoGameCanHaveIsLeftOutAndTheOthersShown) {
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0].face, "b_pre.png");
         EXPECT_NE(said.find("left out"), std::string::npos) << said;
+    }
+}
+
+TEST_F(PlayerFilesRobust, ANegativeScoreIsReadAsNoneAndTheRestOfItsResultKept) {
+    const std::string path = (GameDir() / "Progress.xml").string();
+    for (const char* score : {"-5", "-2147483648"}) {
+        SCOPED_TRACE(score);
+        WriteBytes(path, std::string(R"(<root><element face="a_pre.png" score=")") + score +
+                             R"(" count="48" rotata="true" time="10" /></root>)");
+        const std::vector<GAME::PROGRESS_ITEM> items = GAME::ReadProgress(path);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].score, 0);
+        EXPECT_EQ(items[0].count, 48);
+        EXPECT_TRUE(items[0].rotata);
     }
 }
 

@@ -150,3 +150,42 @@ TEST_F(SaveFileRobust, ASaveThatIsNoFileIsRefusedAtOnce) {
         EXPECT_EQ(reason, "Файл\nповреждён");
     }
 }
+
+TEST_F(SaveFileRobust, APuzzleTheReaderWouldRefuseIsNeverWrittenOverAGoodOne) {
+    ASSERT_TRUE(GAME::WriteSaveFile(path, Played()));
+    const std::string good = ReadBytes(path);
+    const auto with = [](auto change) {
+        GAME::SAVE_FILE s = Played();
+        change(s);
+        return s;
+    };
+    const struct {
+        const char* what;
+        GAME::SAVE_FILE save;
+    } cases[] = {
+        {"the picture whole", with([](GAME::SAVE_FILE& s) {
+             for (GAME::SAVED_PIECE& p : s.pieces) p.group = 1;
+         })},
+        {"a negative score", with([](GAME::SAVE_FILE& s) { s.regScore = -1; })},
+        {"a score beyond any game", with([](GAME::SAVE_FILE& s) { s.regScore = GAME::kMaxSaveCount + 1; })},
+        {"a place that is no number", with([](GAME::SAVE_FILE& s) { s.pieces[3].x = std::nanf(""); })},
+        {"a turn of five quarters", with([](GAME::SAVE_FILE& s) { s.pieces[3].turn = 5; })},
+        {"a negative group", with([](GAME::SAVE_FILE& s) { s.pieces[0].group = s.pieces[1].group = -3; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(GAME::WriteSaveFile(path, c.save));
+        EXPECT_EQ(ReadBytes(path), good);
+    }
+    // Counts the pieces contradict are written as the pieces tell them.
+    GAME::SAVE_FILE lying = Played();
+    lying.regF = 2;
+    lying.regCg = 0;
+    lying.cstr = 0;
+    ASSERT_TRUE(GAME::WriteSaveFile(path, lying));
+    GAME::SAVE_FILE read;
+    ASSERT_TRUE(GAME::ReadSaveFile(path, read, nullptr));
+    EXPECT_EQ(read.regF, 36);
+    EXPECT_EQ(read.regCg, 12);
+    EXPECT_EQ(read.cstr, 12);
+}

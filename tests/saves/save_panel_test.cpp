@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The root of a save as the board writes it; the pieces do not matter here.
+// A save as the board writes it: `joins` joins made one group, beside `loose`
+// loose pieces; where the pieces lie does not matter here.
 struct Save {
     std::string root = "Save";
     std::string picture = "landscape_lake.png";
@@ -34,14 +35,16 @@ struct Save {
     std::string pack = C_NAME_PACK_IMAGE_SMAL;
     int min = 5;
     int joins = 3;
+    int loose = 1;
+    int hints = 0;
 
     std::string Xml() const {
-        return "<?xml version=\"1.0\"?>\n<" + root + " ImgAdr=\"" + picture + "\" ImgSmAdr=\"" + small +
-               "\" ImgPkAdr=\"" + pack + "\" Min=\"" + std::to_string(min) + "\" rt=\"true\" regCg=\"" +
-               std::to_string(joins) + "\" regF=\"2\" regBr=\"1\" cstr=\"0" +
-               "\">\n\t<Piece posx=\"1\" posy=\"2\" trt=\"0\" nstr=\"0\" BK=\"0\" "
-               "/>\n</" +
-               root + ">\n";
+        std::string text = "<?xml version=\"1.0\"?>\n<" + root + " ImgAdr=\"" + picture + "\" ImgSmAdr=\"" + small +
+                           "\" ImgPkAdr=\"" + pack + "\" Min=\"" + std::to_string(min) + "\" rt=\"true\" regCg=\"" +
+                           std::to_string(joins) + "\" regH=\"" + std::to_string(hints) + "\" regF=\"2\" cstr=\"1\">\n";
+        for (int k = 0; k <= joins + loose; ++k)
+            text += "\t<Piece posx=\"1\" posy=\"2\" trt=\"0\" nstr=\"" + std::to_string(k <= joins ? 1 : 0) + "\" />\n";
+        return text + "</" + root + ">\n";
     }
 };
 
@@ -164,7 +167,7 @@ TEST_F(SavePanelTest, PercentageFromTheJoinsAndThePieceCount) {
     };
     const Case cases[] = {
         {5, 0, 0},
-        {5, 100000, 100},  // more joins than pieces
+        {5, 40, 100},  // more joins than the picture has pieces
         {1, 0, -1},        // a single piece: nothing to show
     };
     for (const Case& c : cases) {
@@ -192,7 +195,8 @@ TEST_F(SavePanelTest, DamagedSaveIsGreyedWithItsReasonAndNeverTouched) {
         {"no such picture", Save{.picture = "landscape_nowhere.png"}.Xml()},
         {"no such thumbnail", Save{.small = "landscape_nowhere_pre.png"}.Xml()},
         {"no pieces", Save{.min = 0}.Xml()},
-        {"fewer than no joins", Save{.joins = -4}.Xml()},
+        {"fewer than no hints", Save{.hints = -4}.Xml()},
+        {"the picture already whole", Save{.loose = 0}.Xml()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

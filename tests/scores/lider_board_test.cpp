@@ -1,5 +1,6 @@
 // The leader board from the players' folders: who is listed, in which order,
 // and which rows carry the mark of the first three places as the list scrolls.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,22 @@ protected:
         for (const ZOT::RecordedPrimitive& p : Drawn()) marks += p.texture == board.underTable->GetTexture();
         return marks;
     }
+    // The default player, his record saved, as when the first player declines
+    // to give a name.
+    static void StartDefault(GAME::PROFILE& profile) {
+        profile.SetLastCharacter();
+        profile.SaveSettings();
+    }
+    // Another player whose record is a copy of the current one's saved record
+    // but for his score.
+    static void MakePlayer(GAME::PROFILE& profile, const std::string& name, std::uint32_t score) {
+        std::string bytes = testsupport::ReadBytes(fs::path(profile.GetPlayerDir()) / "set.bin");
+        ASSERT_GE(bytes.size(), 64u);
+        std::memcpy(&bytes[60], &score, sizeof score);
+        const fs::path dir = fs::path(profile.GetGameProfileDir()) / name;
+        fs::create_directories(dir);
+        testsupport::WriteBytes(dir / "set.bin", bytes);
+    }
 };
 
 std::vector<std::string> Order(const GAME::LIDER_BOARD& board) {
@@ -38,24 +55,12 @@ std::vector<std::string> Order(const GAME::LIDER_BOARD& board) {
 
 TEST_F(LiderBoardTest, PlayersWithAReadableRecordRankedByScore) {
     GAME::PROFILE profile(nullptr);
-    // Nobody has played yet: the default player gets his folder, as when the
-    // first player declines to give a name.
-    profile.SetLastCharacter();
-    // The other players' records are copies of the current one's.
-    profile.SaveSettings();
+    StartDefault(profile);
     const fs::path players = profile.GetGameProfileDir();
-    const std::string record = testsupport::ReadBytes(fs::path(profile.GetPlayerDir()) / "set.bin");
+    MakePlayer(profile, "Маша", 5);
+    MakePlayer(profile, "Петя", 30);
+    MakePlayer(profile, "Ваня", 30);
     profile.GetSettings()->score = 12;  // not saved yet: the board shows it all the same
-    ASSERT_FALSE(record.empty());
-    const auto makePlayer = [&](const std::string& name, std::uint32_t score) {
-        std::string bytes = record;
-        std::memcpy(&bytes[60], &score, sizeof score);
-        fs::create_directories(players / name);
-        testsupport::WriteBytes(players / name / "set.bin", bytes);
-    };
-    makePlayer("Маша", 5);
-    makePlayer("Петя", 30);
-    makePlayer("Ваня", 30);
     fs::create_directories(players / "Без записи");              // no set.bin
     fs::create_directories(players / "Папка" / "set.bin");       // not a record at all
 
@@ -68,6 +73,33 @@ TEST_F(LiderBoardTest, PlayersWithAReadableRecordRankedByScore) {
         << testing::PrintToString(order);
     EXPECT_EQ(order[2], profile.name + ":12");
     EXPECT_EQ(order[3], "Маша:5");
+}
+
+TEST_F(LiderBoardTest, AScoreBeyondWhatTheBoardShowsIsShownAsTheLargestNeverNegative) {
+    GAME::PROFILE profile(nullptr);
+    StartDefault(profile);
+    struct Case {
+        const char* name;
+        std::uint32_t score;
+        int shown;
+    };
+    const Case cases[] = {
+        {"Маша", 0x80000000u, 0x7FFFFFFF},
+        {"Петя", 0xFFFFFFFFu, 0x7FFFFFFF},
+        {"Ваня", 0x7FFFFFFFu, 0x7FFFFFFF},
+        {"Оля", 7, 7},
+    };
+    for (const Case& c : cases) MakePlayer(profile, c.name, c.score);
+    auto board = Board();
+    board->AddPlayers(profile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto row = std::find_if(board->vectLiders.begin(), board->vectLiders.end(),
+                                      [&](const GAME::LIDER_OPT& o) { return o.name == c.name; });
+        ASSERT_NE(row, board->vectLiders.end());
+        EXPECT_EQ(row->score, c.shown);
+    }
+    EXPECT_EQ(board->vectLiders.back().score, 0) << "the default player, below all";
 }
 
 TEST_F(LiderBoardTest, TheFirstThreePlacesAreMarkedAsTheListScrolls) {

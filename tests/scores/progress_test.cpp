@@ -54,7 +54,7 @@ TEST_F(ProgressTest, ResultsAreAppendedInOrderAndReadBack) {
     for (std::size_t i = 0; i < read.size(); ++i) {
         const PROGRESS_ITEM& want = i == 1 ? kCat : kLake;
         EXPECT_EQ(read[i].face, want.face);
-        EXPECT_EQ(read[i].score, want.score);
+        EXPECT_EQ(read[i].score, std::max(want.score, 0)) << "no game scores below nothing";
         EXPECT_EQ(read[i].count, want.count);
         EXPECT_EQ(read[i].rotata, want.rotata);
         EXPECT_NEAR(read[i].time, want.time, 1e-6f * std::max(1.0f, want.time));
@@ -88,5 +88,49 @@ TEST_F(ProgressTest, AnUnreadableFileIsKeptAsideAndANewOneStarted) {
         EXPECT_EQ(ReadBytes(path + ".damaged"), bytes);
         EXPECT_EQ(ReadBytes(path + ".damaged1"), "garbage");
         EXPECT_EQ(GAME::ReadProgress(path).at(0).face, kCat.face);
+    }
+}
+
+TEST_F(ProgressTest, AFileNestedFarDeeperThanItsResultsIsKeptAsideAndItsResultsCarriedOver) {
+    const std::string lake = R"(<element face="landscape_lake_pre.png" score="1250" count="48" rotata="false" time="3725.5" />)";
+    const auto nest = [](const char* name, int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += std::string("<") + name + ">";
+            close += std::string("</") + name + ">";
+        }
+        return open + close;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool setAside;
+        std::vector<std::string> faces;  // read back after the next win
+    } cases[] = {
+        {"200 000 elements nested beside a result", "<root>" + lake + nest("element", 200000) + "</root>", true,
+         {kLake.face, kCat.face}},
+        {"nested inside a result", "<root><element face=\"a_pre.png\" score=\"3\" count=\"4\" rotata=\"true\" time=\"5\">" +
+                                       nest("x", 200000) + "</element>" + lake + "</root>",
+         true, {"a_pre.png", kLake.face, kCat.face}},
+        {"a root nested in itself", "<root>" + nest("root", 200000) + "</root>", true, {kCat.face}},
+        {"a little nesting is the player's file still", "<root>" + lake + nest("x", 10) + "</root>", false,
+         {kLake.face, kCat.face}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir.path() / std::to_string(n++);
+        fs::create_directories(folder);
+        const std::string path = (folder / "Progress.xml").string();
+        WriteBytes(path, c.bytes);
+        ASSERT_TRUE(GAME::AppendProgress(path, kCat));
+        EXPECT_EQ(fs::exists(path + ".damaged"), c.setAside);
+        if (c.setAside) {
+            EXPECT_EQ(ReadBytes(path + ".damaged"), c.bytes);
+            EXPECT_LT(fs::file_size(path), 1000u) << "only the results were written";
+        }
+        std::vector<std::string> faces;
+        for (const PROGRESS_ITEM& item : GAME::ReadProgress(path)) faces.push_back(item.face);
+        EXPECT_EQ(faces, c.faces);
     }
 }
