@@ -61,8 +61,7 @@ GAME::SAVE_FILE Snapshot(int pieces) {
     GAME::SAVE_FILE s;
     s.imgAdr = "pic.png";
     s.imgSmAdr = "pic.png";
-    s.packAdr = "DATA/image";
-    s.minCount = 3;
+    s.minCount = 3;  // an own picture: no pack of the game's tables to name
     for (int i = 0; i < pieces; ++i) s.pieces.push_back({static_cast<float>(i), 2.0f * i, i % 4, 0, 0});
     return s;
 }
